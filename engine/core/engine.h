@@ -1,0 +1,124 @@
+// Engine: the loaded scenes, the routines, the services and the frame loop.
+//
+// Frame(dt) runs, in order: platform events; event dispatch; fixed steps (FixedUpdate, fixed-step
+// routines); Start of newly active components, then Update; routines waiting on time, frames or
+// predicates; motion (tweens, animators, skeletons); LateUpdate; layout; render; end-of-frame
+// routines; deferred destruction. Libraries above the core plug into the phases as modules.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene.h"
+#include "engine/core/services.h"
+
+namespace engine {
+
+enum class FramePhase { PlatformEvents, EventDispatch, Motion, Layout, Render };
+
+/// A subsystem above the core that needs the frame loop (input, tweens, layout, renderer...).
+/// Created on first use through Engine::GetModule<T>(), destroyed with the engine, in reverse order.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine being run; asserts that one exists.
+  static Engine& Current();
+  static bool Exists();
+
+  /// Runs one frame of `dt` seconds of real time.
+  void Frame(double dt);
+
+  Scene& CreateScene(std::string name);
+  /// Destroys a scene and everything in it (its OnDestroy calls run first).
+  void UnloadScene(Scene& scene);
+  std::size_t SceneCount() const { return scenes_.size(); }
+  Scene& SceneAt(std::size_t i) const { return *scenes_[i]; }
+  Scene* FindScene(std::string_view name) const;
+  /// The scene that holds objects kept alive across scene loads.
+  Scene& PersistentScene();
+
+  /// The first active object with this name (or path) in any loaded scene.
+  SceneObject* Find(std::string_view nameOrPath) const;
+  /// The first active instance of T in any loaded scene, or null.
+  template <class T>
+  T* FindObjectOfType() const;
+
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
+  RoutineScheduler& Routines() { return routines_; }
+  Services& GetServices() { return services_; }
+
+  /// Adds a call to a frame phase; calls of one phase run by ascending `order`, then in the order added.
+  void AddPhaseHook(FramePhase phase, int order, std::function<void()> hook);
+
+  template <class T>
+  T& GetModule();
+  template <class T>
+  T* FindModule() const;
+
+  void QueueDestroy(SceneObject& object);
+  /// Destroys what was queued (also runs at the end of every frame).
+  void FlushDestroyed();
+
+ private:
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+  void RunPhase(FramePhase phase);
+
+  struct Hook {
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+  };
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* persistent_ = nullptr;
+  RoutineScheduler routines_;
+  Services services_;
+  std::vector<Hook> hooks_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+  std::vector<Ref<SceneObject>> destroyQueue_;
+  Vec2 screenSize_{1920, 1080};
+  double fixedAccumulator_ = 0;
+};
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+  for (auto& s : scenes_)
+    if (T* t = s->FindObjectOfType<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T& Engine::GetModule() {
+  if (T* existing = FindModule<T>()) return *existing;
+  auto module = std::make_unique<T>(*this);
+  T& ref = *module;
+  modules_.emplace_back(std::type_index(typeid(T)), std::move(module));
+  return ref;
+}
+
+template <class T>
+T* Engine::FindModule() const {
+  for (auto& [type, module] : modules_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/platform/command_line.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size();
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: playroom [options]\n"
+         "  --window WxH        window size in pixels (default 1280x720)\n"
+         "  --fullscreen        start fullscreen (F11 toggles)\n"
+         "  --device NAME       simulate a device: phone, tablet, iPhoneX, iPhoneXsMax, Pixel3XL_LSL, Pixel3XL_LSR\n"
+         "  --lang CODE         use this language instead of the system's (en, de, ar, he...)\n"
+         "  --data DIR          keep saved progress, preferences and pictures in DIR\n"
+         "  --mute              start with the sound device silent\n"
+         "  --headless          run without a window (software rendering, fixed 1/60 s frames)\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --screenshot DIR    save PNG screenshots into DIR\n"
+         "  --autoplay PLAN     play by itself: menu-tour, jigsaw:1-3, ...\n"
+         "  --log FILE          also write the log to FILE\n"
+         "  --audio-log FILE    write one line per sound started\n"
+         "  --audio-out FILE    write the rendered mix to a WAV file\n"
+         "  --help              show this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") cl.headless = true;
+    else if (a == "--fullscreen") cl.fullscreen = true;
+    else if (a == "--mute") cl.mute = true;
+    else if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      auto x = v.find('x');
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), cl.windowWidth) ||
+          !ParseInt(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64) {
+        error = "--window needs WIDTHxHEIGHT of at least 64x64, got \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, cl.frames) || cl.frames < 0) {
+        error = "--frames needs a count of 0 or more, got \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--device") {
+      if (!value(cl.device)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(cl.language)) return std::nullopt;
+    } else if (a == "--data") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshotDir)) return std::nullopt;
+    } else if (a == "--autoplay") {
+      if (!value(cl.autoplay)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(cl.logFile)) return std::nullopt;
+    } else if (a == "--audio-log") {
+      if (!value(cl.audioLog)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(cl.audioOut)) return std::nullopt;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The game's command-line options, parsed once at start-up.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+  bool headless = false;
+  bool fullscreen = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  /// Frames to run before exiting (0: until the window closes).
+  int frames = 0;
+  std::string device;      // simulated device: phone, tablet, iPhoneX, ...
+  std::string language;    // overrides the system language
+  std::string dataDir;     // persistent data and preferences (default: the XDG folders)
+  std::string screenshotDir;
+  std::string autoplay;    // demo plan
+  std::string logFile;
+  std::string audioLog;
+  std::string audioOut;
+  bool mute = false;
+  bool help = false;
+
+  /// Parses argv; on a bad option returns nothing and sets `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace engine

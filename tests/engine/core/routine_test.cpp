@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::Routine;
+using engine::SceneObject;
+using engine::Time;
+
+// Records the frame on which each step of a routine ran.
+class Host : public Component {
+ public:
+  std::vector<std::string> steps;
+  void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+};
+
+class RoutineTest : public testing_support::EngineFixture {
+ protected:
+  Host& host = scene.CreateObject("host").AddComponent<Host>();
+};
+
+Routine WaitSeconds(Host& h, float s) {
+  h.Mark("start");
+  co_await engine::Wait(s);
+  h.Mark("after");
+}
+
+TEST_F(RoutineTest, RunsAtOnceUntilItsFirstAwait) {
+  host.StartRoutine(WaitSeconds(host, 0.1f));
+  EXPECT_EQ(host.steps, (std::vector<std::string>{"start@0"}));
+}
+
+struct TimingCase {
+  const char* name;
+  double dt;
+  float seconds;
+  const char* expected;  // the step after the wait, with its frame
+  friend void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WaitTimingTest : public RoutineTest, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(WaitTimingTest, ResumesOnTheFirstFrameWhoseTimeReachesTheWait) {
+  const TimingCase& c = GetParam();
+  host.StartRoutine(WaitSeconds(host, c.seconds));
+  Step(30, c.dt);
+  ASSERT_EQ(host.steps.size(), 2u);
+  EXPECT_EQ(host.steps[1], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitTimingTest,
+                         ::testing::Values(TimingCase{"half_second_at_tenths", 0.1, 0.5f, "after@5"},
+                                           TimingCase{"zero_waits_one_frame", 0.1, 0.0f, "after@1"},
+                                           TimingCase{"sixtieths", 1.0 / 60, 0.25f, "after@15"},
+                                           TimingCase{"large_frame", 1.0, 0.3f, "after@1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine EveryAwaitable(Host& h, bool& flag) {
+  co_await engine::NextFrame();
+  h.Mark("next");
+  co_await engine::EndOfFrame();
+  h.Mark("end");
+  co_await engine::FixedStep();
+  h.Mark("fixed");
+  co_await engine::WaitUntil([&] { return flag; });
+  h.Mark("until");
+  co_await engine::WaitRealtime(0.2f);
+  h.Mark("realtime");
+}
+
+TEST_F(RoutineTest, EachAwaitableResumesOnItsFrame) {
+  bool flag = false;
+  host.StartRoutine(EveryAwaitable(host, flag));
+  Step(1, 0.01);  // frame 1: no fixed step yet (0.01 < 0.02)
+  EXPECT_EQ(host.steps, (std::vector<std::string>{"next@1", "end@1"}));
+  Step(1, 0.01);  // frame 2: the accumulated 0.02 gives a fixed step
+  EXPECT_EQ(host.steps.back(), "fixed@2");
+  Step(3, 0.01);
+  EXPECT_EQ(host.steps.size(), 3u) << "waits for the predicate";
+  flag = true;
+  Step(1, 0.01);
+  EXPECT_EQ(host.steps.back(), "until@6");
+  Time::SetTimeScale(0);  // real time goes on while game time stands still
+  Step(20, 0.01);
+  EXPECT_EQ(host.steps.back(), "realtime@26");
+}
+
+TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
+  Time::SetTimeScale(0.5f);
+  host.StartRoutine(WaitSeconds(host, 0.5f));
+  Step(9, 0.1);
+  EXPECT_EQ(host.steps.size(), 1u);
+  Step(1, 0.1);
+  EXPECT_EQ(host.steps.back(), "after@10");
+}
+
+Routine Inner(Host& h) {
+  h.Mark("inner-start");
+  co_await engine::Wait(0.2f);
+  h.Mark("inner-end");
+}
+
+Routine Outer(Host& h) {
+  h.Mark("outer-start");
+  co_await Inner(h);
+  h.Mark("outer-end");
+}
+
+TEST_F(RoutineTest, AwaitingARoutineRunsItAsANestedStep) {
+  host.StartRoutine(Outer(host));
+  Step(3, 0.1);
+  EXPECT_EQ(host.steps,
+            (std::vector<std::string>{"outer-start@0", "inner-start@0", "inner-end@2", "outer-end@2"}));
+}
+
+Routine Forever(Host& h, int& resumed) {
+  while (true) {
+    co_await engine::NextFrame();
+    ++resumed;
+    h.Mark("tick");
+  }
+}
+
+TEST_F(RoutineTest, DeactivatingAParentStopsAChildsWaitingRoutineForGood) {
+  SceneObject& parent = scene.CreateObject("parent");
+  Host& child = parent.CreateChild("child").AddComponent<Host>();
+  int resumed = 0;
+  child.StartRoutine(WaitSeconds(child, 0.5f));
+  child.StartRoutine(Forever(child, resumed));
+  Step(2, 0.1);
+  EXPECT_EQ(resumed, 2);
+  parent.SetActive(false);
+  Step(10, 0.1);
+  parent.SetActive(true);
+  Step(10, 0.1);
+  EXPECT_EQ(resumed, 2) << "a stopped routine never resumes";
+  EXPECT_EQ(std::count(child.steps.begin(), child.steps.end(), "after@5"), 0);
+  EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, DisablingAComponentKeepsItsRoutines) {
+  int resumed = 0;
+  host.StartRoutine(Forever(host, resumed));
+  host.SetEnabled(false);
+  Step(3);
+  EXPECT_EQ(resumed, 3);
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAndStopRoutineStopsOne) {
+  int a = 0, b = 0;
+  auto first = host.StartRoutine(Forever(host, a));
+  Host& other = scene.CreateObject("other").AddComponent<Host>();
+  other.StartRoutine(Forever(other, b));
+  Step(1);
+  EXPECT_TRUE(first.IsRunning());
+  host.StopRoutine(first);
+  EXPECT_FALSE(first.IsRunning());
+  other.Owner().Destroy();
+  Step(3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2) << "runs through the frame of the Destroy call, then never again";
+}
+
+Routine StopsItself(Host& h) {
+  h.Mark("before");
+  h.Owner().SetActive(false);  // stops this very routine: it must not crash or resume later
+  h.Mark("after-stop");
+  co_await engine::NextFrame();
+  h.Mark("never");
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectEndsAtItsNextAwait) {
+  host.StartRoutine(StopsItself(host));
+  host.Owner().SetActive(true);
+  Step(3);
+  EXPECT_EQ(host.steps, (std::vector<std::string>{"before@0", "after-stop@0"}));
+}
+
+TEST_F(RoutineTest, WaitForRoutineWaitsForAnotherStartedRoutine) {
+  auto inner = host.StartRoutine(Inner(host));
+  auto waiter = [](Host& h, engine::RoutineHandle other) -> Routine {
+    co_await engine::WaitForRoutine(other);
+    h.Mark("waited");
+  };
+  host.StartRoutine(waiter(host, inner));
+  Step(4, 0.1);
+  EXPECT_EQ(host.steps.back(), "waited@2") << "resumes in the routine step in which the other ends";
+}
+
+TEST_F(RoutineTest, StartRoutineOnAnInactiveObjectLogsAndDoesNothing) {
+  host.Owner().SetActive(false);
+  auto handle = host.StartRoutine(WaitSeconds(host, 0.1f));
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(host.steps.empty());
+  EXPECT_EQ(log.Count("routine not started"), 1);
+}
+
+}  // namespace
