@@ -1,0 +1,29 @@
+// Image: draws a sprite stretched over its rectangle (or kept in proportion).
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical };
+
+  std::shared_ptr<Sprite> sprite;
+  bool preserveAspect = false;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  /// Filled images show this share of the sprite, from the left or bottom.
+  float fillAmount = 1;
+  /// A pointer hits only where the sprite's alpha is at least this (0: the whole rectangle).
+  float alphaHitTestMinimumThreshold = 0;
+
+  /// Sizes the rectangle to the sprite's pixel size.
+  void SetNativeSize();
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/texture.h"
+
+namespace {
+
+using engine::Texture;
+
+TEST(TextureTest, ApplyPublishesOnlyTheWrittenRows) {
+  Texture t(4, 10);
+  t.TakeUploadRows();  // a new texture uploads whole
+  t.SetPixel(1, 3, {1, 2, 3, 4});
+  t.SetPixel(2, 6, {1, 2, 3, 4});
+  EXPECT_EQ(t.TakeUploadRows().first, 10) << "nothing published before Apply";
+  auto version = t.Version();
+  t.Apply();
+  EXPECT_GT(t.Version(), version);
+  EXPECT_EQ(t.TakeUploadRows(), (std::pair<int, int>{3, 6}));
+  t.Apply();
+  EXPECT_EQ(t.Version(), version + 1) << "an Apply with nothing written changes nothing";
+}
+
+TEST(TextureTest, OutsideReadsAreTransparentAndWritesIgnored) {
+  Texture t(2, 2, {9, 9, 9, 255});
+  t.SetPixel(-1, 0, {1, 1, 1, 1});
+  t.SetPixel(0, 2, {1, 1, 1, 1});
+  EXPECT_EQ(t.GetPixel(5, 5), (engine::Color32{}));
+  EXPECT_EQ(t.GetPixel(1, 1), (engine::Color32{9, 9, 9, 255}));
+}
+
+}  // namespace
