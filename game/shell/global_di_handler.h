@@ -1,0 +1,31 @@
+// GlobalDIHandler: finds a long-lived manager on demand, and registers the application-wide ones.
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/core/services.h"
+
+namespace shell {
+
+class GlobalDIHandler {
+ public:
+  /// The first active instance of T in the loaded scenes, or null. Searches again on every call.
+  template <class T>
+  static T* GetItem() {
+    return engine::Engine::Exists() ? engine::Engine::Current().FindObjectOfType<T>() : nullptr;
+  }
+
+  /// Registers the first active instance of each manager type, in the order given
+  /// (the game passes SoundsManager, DeviceController, SceneController).
+  template <class... Managers>
+  static void Install(engine::Services& services) {
+    (Bind<Managers>(services), ...);
+  }
+
+ private:
+  template <class T>
+  static void Bind(engine::Services& services) {
+    if (T* found = GetItem<T>()) services.Bind<T>(found);
+  }
+};
+
+}  // namespace shell
