@@ -1,0 +1,73 @@
+// Mixer: OpenAL Soft run as a loopback device, so the mix is rendered on demand into a buffer (by
+// the audio device's thread, or by the headless device inside the frame) instead of by a thread of
+// its own. Voices are OpenAL sources; clips are uploaded once per mixer and shared by voices.
+// Everything but Render runs on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class Mixer {
+ public:
+  /// Identifies a voice; 0 is none, and every operation on it is a no-op.
+  using Voice = unsigned;
+
+  Mixer() = default;
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  /// Opens the loopback mix at `sampleRate` frames per second (stereo float); false with a log line
+  /// if OpenAL cannot, and the mixer then renders silence.
+  bool Open(int sampleRate);
+  /// Changes the output rate, keeping voices and clips.
+  bool SetSampleRate(int sampleRate);
+  void Close();
+  bool IsOpen() const { return device_ != nullptr; }
+  int SampleRate() const { return sampleRate_; }
+
+  /// Mixes `frames` frames of interleaved stereo float into `out`; safe on the audio thread.
+  void Render(float* out, int frames);
+  /// Gain applied to the whole mix (0 silences the output, voices keep playing).
+  void SetMasterGain(float gain);
+
+  /// A new stopped voice (0 when the mixer is closed).
+  Voice CreateVoice();
+  void DestroyVoice(Voice voice);
+  /// Stops the voice and gives it `clip` (null: no clip).
+  void SetClip(Voice voice, const std::shared_ptr<AudioClip>& clip);
+  /// Plays the voice's clip from its start.
+  void Play(Voice voice);
+  void Stop(Voice voice);
+  /// 0..1.
+  void SetGain(Voice voice, float gain);
+  /// Playback speed; 2 plays an octave higher and twice as fast.
+  void SetPitch(Voice voice, float pitch);
+  /// May change while playing: turned off, the current pass plays to its end.
+  void SetLooping(Voice voice, bool loop);
+  bool IsPlaying(Voice voice) const;
+  /// Playback position in seconds of the clip.
+  double Position(Voice voice) const;
+  void SetPosition(Voice voice, double seconds);
+
+ private:
+  unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
+  void PruneBuffers();
+
+  struct ClipBuffer {
+    std::weak_ptr<AudioClip> clip;
+    unsigned buffer;
+  };
+  void* device_ = nullptr;   // ALCdevice*
+  void* context_ = nullptr;  // ALCcontext*
+  int sampleRate_ = 0;
+  int resampler_ = -1;
+  std::unordered_map<std::uint64_t, ClipBuffer> buffers_;
+};
+
+}  // namespace engine
