@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
@@ -52,6 +53,8 @@ class Engine {
   Scene* FindScene(std::string_view name) const;
   /// The scene that holds objects kept alive across scene loads.
   Scene& PersistentScene();
+  /// Raised by whoever finishes loading a scene (the start-up raises it for the game scene).
+  Event<Scene&> sceneLoaded;
 
   /// The first active object with this name (or path) in any loaded scene.
   SceneObject* Find(std::string_view nameOrPath) const;
