@@ -1,0 +1,59 @@
+// ConfigAssetBase<T>: the single instance of a configuration asset type T (EncryptKey, Config, the level
+// data assets), loaded on first use from the baked resources at "Configs/<T's type name>" and kept. T
+// derives from ConfigAssetBase<T> and gives `static constexpr std::string_view TypeName` and
+// `static std::shared_ptr<T> FromJson(const nlohmann::json&)` (null, with a log line, when unusable).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/resources.h"
+
+namespace save {
+
+/// The resource folder of the configuration assets.
+inline constexpr std::string_view kConfigAssetFolder = "Configs";
+
+/// The resource path of the configuration asset named `typeName`: "Configs/<typeName>".
+std::string ConfigAssetPath(std::string_view typeName);
+/// The JSON document in `file`, or nothing (with a log line naming the file) when it cannot be read or parsed.
+std::optional<nlohmann::json> ReadConfigJson(const std::filesystem::path& file);
+
+template <class T>
+class ConfigAssetBase {
+ public:
+  /// The single instance; null (the resources log why) while the asset cannot be loaded: the next call tries again.
+  static std::shared_ptr<T> Instance() {
+    if (!instance) {
+      RegisterLoader();
+      instance = engine::Resources::Load<T>(ConfigAssetPath(T::TypeName));
+    }
+    return instance;
+  }
+  /// Forgets the instance, so that the next Instance() loads the asset again (tests, a changed resource root).
+  static void ResetInstance() {
+    instance.reset();
+    engine::Resources::Unload(ConfigAssetPath(T::TypeName));
+  }
+
+ protected:
+  static inline std::shared_ptr<T> instance;
+
+ private:
+  static void RegisterLoader() {
+    static const bool registered = [] {
+      engine::Resources::RegisterLoader<T>({".json"}, [](const std::filesystem::path& file) -> std::shared_ptr<T> {
+        std::optional<nlohmann::json> doc = ReadConfigJson(file);
+        return doc ? T::FromJson(*doc) : nullptr;
+      });
+      return true;
+    }();
+    (void)registered;
+  }
+};
+
+}  // namespace save
