@@ -1,0 +1,56 @@
+#include "game/shell/config.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+using shell::Config;
+
+void ExpectNewAssetDefaults(const Config& c) {
+  EXPECT_EQ(c.Offset(), (engine::Vec2{0, 0}));
+  EXPECT_EQ(c.OffsetMatchEm(), (engine::Vec2{0, 0}));
+  EXPECT_EQ(c.InActiveColor(), engine::Color::White());
+  EXPECT_EQ(c.PaintingMaterial(), "");
+  EXPECT_EQ(c.PutPuzzleColor(), engine::Color::White());
+  EXPECT_EQ(c.PutJigsawPieceColor(), engine::Color::White());
+  EXPECT_TRUE(c.PutPuzzleCurve().empty());
+  EXPECT_EQ(c.PutPuzzleSize(), 1.0f);
+}
+
+TEST(ConfigTest, TheBakedAssetLoadsOnceWithTheNewAssetDefaults) {
+  engine::Log::Capture log;
+  Config::ResetInstance();
+  std::shared_ptr<Config> config = Config::Instance();
+  ASSERT_TRUE(config) << "Configs/Config is baked with the resources";
+  ExpectNewAssetDefaults(*config);
+  EXPECT_EQ(Config::Instance(), config);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST(ConfigTest, FieldsComeFromTheAssetAndUnreadableOnesKeepTheirDefault) {
+  engine::Log::Capture log;
+  auto config = Config::FromJson(nlohmann::json::parse(R"({
+    "inactiveColor": [0.5, 0.25, 0, 1],
+    "putPuzzleCurve": [{"time": 0, "value": 0.2}, {"time": 1, "value": 1, "inTangent": 2, "outTangent": 3}],
+    "putPuzzleSize": 2.5,
+    "offset": [1, "x"],
+    "putPuzzleColor": [1, 1, 1],
+    "paintingMaterial": 7
+  })"));
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->InActiveColor(), (engine::Color{0.5f, 0.25f, 0, 1}));
+  ASSERT_EQ(config->PutPuzzleCurve().size(), 2u);
+  EXPECT_EQ(config->PutPuzzleCurve()[0], (Config::CurveKey{0, 0.2f, 0, 0}));
+  EXPECT_EQ(config->PutPuzzleCurve()[1], (Config::CurveKey{1, 1, 2, 3}));
+  EXPECT_EQ(config->PutPuzzleSize(), 2.5f);
+  EXPECT_EQ(config->Offset(), (engine::Vec2{0, 0}));
+  EXPECT_EQ(config->PutPuzzleColor(), engine::Color::White());
+  EXPECT_EQ(config->PaintingMaterial(), "");
+  EXPECT_EQ(log.Errors(), 3);
+
+  ExpectNewAssetDefaults(*Config::FromJson(nlohmann::json::object()));
+}
+
+}  // namespace
