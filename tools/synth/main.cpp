@@ -24,7 +24,7 @@ float TargetRms(Kind kind) {
   switch (kind) {
     case Kind::Effect: return 0.16f;  // about -16 dBFS
     case Kind::Loop: return 0.09f;    // loops run on under other sounds
-    case Kind::Music: return 0.07f;   // and music lies under everything
+    case Kind::Music: return 0.06f;   // and music lies under everything
   }
   return 0.1f;
 }
