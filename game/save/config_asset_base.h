@@ -2,6 +2,7 @@
 // data assets), loaded on first use from the baked resources at "Configs/<T's type name>" and kept. T
 // derives from ConfigAssetBase<T> and gives `static constexpr std::string_view TypeName` and
 // `static std::shared_ptr<T> FromJson(const nlohmann::json&)` (null, with a log line, when unusable).
+// Main thread only, like the resources it loads from.
 #pragma once
 
 #include <filesystem>
