@@ -28,7 +28,7 @@ using Value = std::variant<std::int32_t, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kFileName = "prefs.json";
-constexpr const char* kTempSuffix = ".tmp";
+constexpr std::string_view kTempSuffix = ".tmp";
 
 struct State {
   std::recursive_mutex mutex;
@@ -47,7 +47,7 @@ std::string ErrnoText(int error) { return std::error_code(error, std::generic_ca
 
 // The temporary file of this process, beside the real one (rename only replaces atomically within a folder).
 std::filesystem::path TempPath(const std::filesystem::path& file) {
-  return file.parent_path() / (file.filename().string() + "." + std::to_string(::getpid()) + kTempSuffix);
+  return file.parent_path() / (file.filename().string() + "." + std::to_string(::getpid()) + std::string(kTempSuffix));
 }
 
 // A writer killed between creating its temporary file and renaming it leaves the file behind; remove
@@ -58,10 +58,9 @@ void RemoveStaleTempFiles(const std::filesystem::path& file) {
   for (auto it = std::filesystem::directory_iterator(file.parent_path(), ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-        !name.ends_with(kTempSuffix))
+    if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kTempSuffix))
       continue;
-    const std::string pidText = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    const std::string pidText = name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
     if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
       continue;
     const pid_t pid = pid_t(std::stol(pidText));
