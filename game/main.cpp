@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/backend/sdl2/audio_device_sdl.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -48,6 +50,15 @@ int main(int argc, char** argv) {
   engine::Resources::SetRoot(PLAYROOM_RES_DIR);
 
   engine::Engine engine;
+  // Headless runs mix each frame's time into nothing (or --audio-out); windowed runs play on SDL's device.
+  auto& audio = engine.GetModule<engine::AudioSystem>();
+  if (!cl->headless) audio.UseDevice(engine::OpenSdlAudioDevice());
+  audio.SetMuted(cl->mute);
+  if ((!cl->audioLog.empty() && !audio.LogStartsTo(cl->audioLog)) ||
+      (!cl->audioOut.empty() && !audio.RecordTo(cl->audioOut))) {
+    std::fprintf(stderr, "playroom: cannot write the audio files given\n");
+    return 2;
+  }
   engine.CreateScene("Start");
   const double dt = 1.0 / 60.0;
   for (int frame = 0; cl->frames == 0 || frame < cl->frames; ++frame) engine.Frame(dt);
