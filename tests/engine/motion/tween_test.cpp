@@ -1,0 +1,250 @@
+#include "engine/motion/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/motion/sequence.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::Ease;
+using engine::Tween;
+
+// Frames of 1/8 s: binary-exact, so timings land on the frames they name.
+constexpr double kFrame = 0.125;
+
+class TweenTest : public testing_support::EngineFixture {
+ protected:
+  engine::SceneObject& piece = scene.CreateObject("Piece");
+  engine::UiRect& rect = piece.Rect();
+  void Run(double seconds) { RunFor(seconds, kFrame); }
+};
+
+TEST_F(TweenTest, StartValueIsTakenWhenTheDelayEnds) {
+  Tween::Scale(rect, {.to = {2, 2, 1}, .duration = 1, .delay = 0.5f, .ease = Ease::Linear});
+  Run(0.25);
+  EXPECT_EQ(rect.localScale.x, 1) << "nothing moves during the delay";
+  rect.localScale = {1.5f, 1.5f, 1};  // changed before the tween starts
+  Run(0.75);
+  EXPECT_FLOAT_EQ(rect.localScale.x, 1.75f);
+  Run(1);
+  EXPECT_FLOAT_EQ(rect.localScale.x, 2);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutExpoAndCompletionRunsOnce) {
+  int completions = 0;
+  Tween t = Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .onComplete = [&] { ++completions; }});
+  Run(0.5);
+  EXPECT_NEAR(rect.anchoredPosition.x, 96.875f, 1e-3f);
+  Run(2);
+  EXPECT_EQ(rect.anchoredPosition.x, 100);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
+  float value = -1;
+  Tween::Float({.start = 0, .to = 10, .duration = 1, .ease = Ease::Linear, .loops = 2,
+                .loopType = engine::LoopType::Yoyo, .onValue = [&](float v) { value = v; }});
+  Run(0.5);
+  EXPECT_FLOAT_EQ(value, 5);
+  Run(0.75);
+  EXPECT_FLOAT_EQ(value, 7.5f) << "at 1.25 s, on the way back";
+  Run(1);
+  EXPECT_FLOAT_EQ(value, 0) << "an even number of yoyo loops ends where it started";
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+
+  Tween forever = Tween::Rotate(rect, {.to = 10, .duration = 1, .ease = Ease::Linear, .loops = engine::kLoopForever,
+                                       .loopType = engine::LoopType::Yoyo});
+  Run(3.25);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 7.5f);
+  EXPECT_TRUE(forever.IsPlaying());
+}
+
+TEST_F(TweenTest, KillByTargetAndKillAll) {
+  engine::SceneObject& other = scene.CreateObject("Other");
+  auto& image = piece.AddComponent<engine::Image>();
+  bool completed = false, killed = false;
+  Tween::Scale(rect, {.to = {2, 2, 2}, .onComplete = [&] { completed = true; }, .onKill = [&] { killed = true; }});
+  Tween::Fade(image, {.to = 0});
+  Tween keep = Tween::Rotate(other.Rect(), {.to = 90, .duration = 5});
+  Run(0.25);
+
+  EXPECT_TRUE(Tween::IsTweening(piece));
+  EXPECT_EQ(Tween::KillTarget(piece), 2) << "the object's own tweens and its image's fade";
+  EXPECT_FALSE(completed);
+  EXPECT_TRUE(killed);
+  float frozen = rect.localScale.x;
+  Run(1);
+  EXPECT_EQ(rect.localScale.x, frozen);
+  EXPECT_TRUE(keep.IsActive());
+
+  Tween::Scale(rect, {.to = {3, 3, 3}, .duration = 1});
+  EXPECT_EQ(Tween::KillAll(/*complete=*/true), 2);
+  EXPECT_EQ(rect.localScale.x, 3) << "killing with completion jumps to the end";
+  EXPECT_EQ(other.Rect().localEulerAngles.z, 90);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, KillById) {
+  Tween::Scale(rect, {.to = {2, 2, 2}, .id = "ButtonFeedback"});
+  Tween::Rotate(rect, {.to = 10, .id = "Other"});
+  EXPECT_EQ(Tween::KillId("ButtonFeedback"), 1);
+  EXPECT_EQ(Tween::ActiveCount(), 1u);
+}
+
+TEST_F(TweenTest, TweenOfADestroyedObjectEndsSilently) {
+  bool called = false;
+  Tween t = Tween::AnchorMove(rect, {.to = {50, 50}, .onComplete = [&] { called = true; }, .onKill = [&] { called = true; }});
+  Run(0.25);
+  piece.Destroy();
+  Run(2);
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(t.IsActive());
+  t.Kill(true);  // operations on the dead handle are no-ops
+  t.Complete();
+  t.Pause();
+  EXPECT_EQ(t.Duration(), 0);
+}
+
+TEST_F(TweenTest, RealtimeTweensIgnoreTheTimeScale) {
+  engine::SceneObject& other = scene.CreateObject("Other");
+  engine::Time::SetTimeScale(0.5f);
+  Tween real = Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear, .realtime = true});
+  Tween::AnchorMoveX(other.Rect(), {.to = 100, .duration = 1, .ease = Ease::Linear});
+  Run(1);
+  EXPECT_FALSE(real.IsActive());
+  EXPECT_EQ(rect.anchoredPosition.x, 100);
+  EXPECT_FLOAT_EQ(other.Rect().anchoredPosition.x, 50);
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(TweenTest, PauseCompleteAndRemovingTheCompletionAction) {
+  bool done = false;
+  Tween t = Tween::AnchorMoveY(rect, {.to = -300, .duration = 1.5f, .delay = 5, .onComplete = [&] { done = true; }});
+  Run(1);
+  t.Pause();
+  t.OnComplete(nullptr);  // halting a completion sequence
+  Run(10);
+  EXPECT_TRUE(t.IsActive());
+  EXPECT_FALSE(t.IsPlaying());
+  EXPECT_EQ(rect.anchoredPosition.y, 0);
+  t.Play();
+  Run(6);
+  EXPECT_EQ(rect.anchoredPosition.y, -300);
+  EXPECT_FALSE(done);
+
+  bool completed = false;
+  Tween c = Tween::Scale(rect, {.to = {4, 4, 4}, .delay = 1, .onComplete = [&] { completed = true; }});
+  c.Complete();
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(rect.localScale.x, 4) << "completing during the delay still applies the end value";
+}
+
+TEST_F(TweenTest, FromRelativeJumpsAtOnceAndComesBack) {
+  rect.anchoredPosition = {10, 20};
+  Tween::AnchorMove(rect, {.to = {0, -1000}, .duration = 1, .relative = true, .from = true});
+  EXPECT_EQ(rect.anchoredPosition.y, -980) << "a from tween shows its start at once";
+  Run(1);
+  EXPECT_EQ(rect.anchoredPosition, (engine::Vec2{10, 20}));
+}
+
+TEST_F(TweenTest, PunchSwingsAndSettlesOnTheStartRotation) {
+  rect.localEulerAngles.z = 5;
+  float maxSwing = 0;
+  Tween::PunchRotation(rect, {.punch = 15, .duration = 0.5f, .onUpdate = [&] {
+                                maxSwing = std::max(maxSwing, std::abs(rect.localEulerAngles.z - 5));
+                              }});
+  RunFor(0.5, 1.0 / 64);
+  EXPECT_GT(maxSwing, 5);
+  EXPECT_LE(maxSwing, 15);
+  EXPECT_EQ(rect.localEulerAngles.z, 5);
+}
+
+TEST_F(TweenTest, SequenceTimingAndCallbacks) {
+  std::vector<std::string> events;
+  auto s = engine::Sequence::Create({.onComplete = [&] { events.push_back("done"); }});
+  s.Append(Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear}))
+      .Join(Tween::Scale(rect, {.to = {2, 2, 2}, .duration = 0.5f, .ease = Ease::Linear}))
+      .AppendInterval(0.5f)
+      .AppendCallback([&] { events.push_back("callback"); })
+      .Append(Tween::AnchorMoveX(rect, {.to = 0, .duration = 1, .ease = Ease::Linear}));
+  EXPECT_DOUBLE_EQ(s.Duration(), 2.5);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 50);
+  EXPECT_FLOAT_EQ(rect.localScale.x, 2);
+  Run(1);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 100) << "resting in the interval";
+  EXPECT_EQ(events, std::vector<std::string>{"callback"});
+  Run(0.5);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 50) << "the last tween took its start when it began";
+  Run(0.5);
+  EXPECT_EQ(events, (std::vector<std::string>{"callback", "done"}));
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenTest, SequenceAcrossOneLargeFrameFiresEachCallbackOnce) {
+  int calls = 0;
+  bool done = false;
+  auto s = engine::Sequence::Create({.onComplete = [&] { done = true; }});
+  s.Append(Tween::AnchorMoveX(rect, {.to = 100, .duration = 1}))
+      .AppendCallback([&] { ++calls; })
+      .Append(Tween::AnchorMoveX(rect, {.to = -50, .duration = 1}));
+  Step(1, 5.0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(rect.anchoredPosition.x, -50);
+}
+
+TEST_F(TweenTest, LoopingSequenceRestartsFromItsStartValues) {
+  // A button's idle wobble: lean to 7 degrees and back, forever.
+  auto idle = engine::Sequence::Create({.loops = engine::kLoopForever, .paused = true});
+  idle.Append(Tween::Rotate(rect, {.to = 7, .duration = 2.5f, .ease = Ease::Linear}))
+      .Append(Tween::Rotate(rect, {.to = 0, .duration = 2.5f, .ease = Ease::Linear}));
+  Run(1);
+  EXPECT_EQ(rect.localEulerAngles.z, 0) << "made paused";
+  idle.Restart();
+  Run(5 + 1.25);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 3.5f);
+  Run(2.5);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 3.5f) << "on the way back in the second loop";
+  idle.Pause();
+  Run(1);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 3.5f);
+  EXPECT_EQ(Tween::PlayingCount(), 0u);
+}
+
+TEST_F(TweenTest, YoyoSequencePlaysBackwards) {
+  auto s = engine::Sequence::Create({.loops = 2, .loopType = engine::LoopType::Yoyo});
+  s.Append(Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear}))
+      .Append(Tween::AnchorMoveY(rect, {.to = 40, .duration = 1, .ease = Ease::Linear}));
+  Run(2.5);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 20);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 100);
+  Run(1);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 50);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0);
+  Run(1);
+  EXPECT_EQ(rect.anchoredPosition, (engine::Vec2{0, 0}));
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenTest, ColourAndCanvasGroupFades) {
+  auto& image = piece.AddComponent<engine::Image>();
+  auto& group = piece.AddComponent<engine::CanvasGroup>();
+  Tween::Tint(image, {.start = engine::Color{1, 1, 1, 1}, .to = {0, 0, 1, 0.5f}, .duration = 1, .ease = Ease::Linear});
+  Tween::Fade(group, {.to = 0, .duration = 1, .ease = Ease::Linear});
+  Run(0.5);
+  EXPECT_FLOAT_EQ(image.color.r, 0.5f);
+  EXPECT_FLOAT_EQ(image.color.a, 0.75f);
+  EXPECT_FLOAT_EQ(group.alpha, 0.5f);
+}
+
+}  // namespace
