@@ -58,11 +58,11 @@ Voice Additive(double hz, double seconds, double attack, std::initializer_list<P
       if (env < 1e-5) break;
     }
   }
-  // The attack rises as a raised cosine; the last 10 ms fall to zero.
+  // The attack rises as a raised cosine; the last 30 ms fall to zero.
   const auto rise = std::size_t(std::max(attack, 0.001) * kRate);
   for (std::size_t i = 0; i < std::min(rise, out.size()); ++i)
     out[i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(rise)));
-  const auto tail = std::min(out.size(), std::size_t(0.01 * kRate));
+  const auto tail = std::min(out.size(), std::size_t(0.03 * kRate));
   for (std::size_t i = 0; i < tail; ++i) out[out.size() - 1 - i] *= float(i) / float(tail);
   return out;
 }
@@ -117,7 +117,10 @@ Voice Boing(double hz, double seconds) {
     const double bend = 1 + 0.35 * std::exp(-t * 14) - 0.12 * (1 - std::exp(-t * 5)) +
                         0.05 * std::exp(-t * 3) * std::sin(2 * kPi * 7 * t);
     phase += 2 * kPi * hz * bend / kRate;
-    const double env = std::min(1.0, t / 0.012) * std::exp(-t * 4.5);
+    // Faded out over its last quarter, so it ends in silence wherever it is cut.
+    const double x = double(i) / double(out.size());
+    const double release = x < 0.75 ? 1.0 : 0.5 + 0.5 * std::cos(kPi * (x - 0.75) / 0.25);
+    const double env = std::min(1.0, t / 0.012) * std::exp(-t * 4.5) * release;
     // A touch of the octave gives it body without edge.
     out[i] = float(0.5 * env * (std::sin(phase) + 0.18 * std::sin(2 * phase)));
   }

@@ -42,7 +42,7 @@ Signal MixupCorrect(int step) {
 
 Signal Boinks(std::initializer_list<std::pair<int, double>> notes) {
   Signal s = Signal::Mono(1.0);
-  for (auto [degree, at] : notes) s.Mix(Boing(Pentatonic(kC - 24, degree), 0.55), at);
+  for (auto [degree, at] : notes) s.Mix(Boing(Pentatonic(kC - 24, degree), 0.7), at);
   return s;
 }
 
