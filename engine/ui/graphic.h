@@ -10,24 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/ui_mesh.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
-
-struct UiVertex {
-  Vec2 position;  // local layout units, relative to the pivot
-  Color color = Color::White();
-  Vec2 uv;        // normalised texture coordinates, v up from the bottom row
-};
-
-struct UiMesh {
-  std::shared_ptr<Texture> texture;  // null: solid colour
-  std::vector<UiVertex> vertices;
-  std::vector<int> indices;          // triangles
-
-  /// Appends a quad: corners bottom-left, top-left, top-right, bottom-right with their uvs.
-  void AddQuad(const Rect& local, const Rect& uv, Color color);
-};
 
 class Graphic : public Component {
  public:
@@ -38,8 +24,16 @@ class Graphic : public Component {
   /// Draws through this material's effect when set (null: plain drawing).
   std::shared_ptr<Material> material;
 
+  /// Set by a Button's press answer; multiplies `color` when drawn, so tweens of `color` are not disturbed.
+  Color transitionTint = Color::White();
+
   /// Appends what this graphic draws, in local layout units; `color` is not yet applied.
   virtual void PopulateMesh(std::vector<UiMesh>& out) const { (void)out; }
+  /// Whether a pointer at `local` (layout units from the pivot, inside the rectangle) hits what is drawn.
+  virtual bool HitTest(Vec2 local) const {
+    (void)local;
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <cmath>
+
 #include "engine/core/ui_rect.h"
 
 namespace engine {
@@ -9,6 +11,64 @@ void Image::SetNativeSize() {
   UiRect& r = Rect();
   r.anchorMax = r.anchorMin;
   r.sizeDelta = sprite->Size();
+}
+
+engine::Rect Image::DrawnRect() const {
+  engine::Rect r = Rect().LocalRect();
+  if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || r.width <= 0 ||
+      r.height <= 0)
+    return r;
+  // Keep the sprite's proportions inside the rectangle, sliding it towards the pivot.
+  const float spriteRatio = sprite->rect.width / sprite->rect.height, rectRatio = r.width / r.height;
+  const Vec2 pivot = Rect().pivot;
+  if (rectRatio > spriteRatio) {
+    float w = r.height * spriteRatio;
+    r.x += (r.width - w) * pivot.x;
+    r.width = w;
+  } else {
+    float h = r.width / spriteRatio;
+    r.y += (r.height - h) * pivot.y;
+    r.height = h;
+  }
+  return r;
+}
+
+void Image::PopulateMesh(std::vector<UiMesh>& out) const {
+  engine::Rect local = DrawnRect();
+  engine::Rect uv{0, 0, 1, 1};
+  UiMesh mesh;
+  if (sprite && sprite->texture) {
+    const float tw = float(sprite->texture->Width()), th = float(sprite->texture->Height());
+    uv = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw, sprite->rect.height / th};
+    mesh.texture = sprite->texture;
+  }
+  if (type == Type::Filled) {
+    const float f = Clamp01(fillAmount);
+    if (f <= 0) return;
+    if (fillMethod == FillMethod::Horizontal) {
+      if (fillOrigin == 1) local.x += local.width * (1 - f), uv.x += uv.width * (1 - f);
+      local.width *= f;
+      uv.width *= f;
+    } else {
+      if (fillOrigin == 1) local.y += local.height * (1 - f), uv.y += uv.height * (1 - f);
+      local.height *= f;
+      uv.height *= f;
+    }
+  }
+  mesh.AddQuad(local, uv, Color::White());
+  out.push_back(std::move(mesh));
+}
+
+bool Image::HitTest(Vec2 local) const {
+  if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->texture) return true;
+  engine::Rect r = DrawnRect();
+  if (r.width <= 0 || r.height <= 0 || !r.Contains(local)) return false;
+  const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
+  int px = int(std::floor(sprite->rect.x + u * sprite->rect.width));
+  int py = int(std::floor(sprite->rect.y + v * sprite->rect.height));
+  px = std::min(px, int(sprite->rect.x + sprite->rect.width) - 1);
+  py = std::min(py, int(sprite->rect.y + sprite->rect.height) - 1);
+  return sprite->texture->GetPixel(px, py).a / 255.0f >= alphaHitTestMinimumThreshold;
 }
 
 }  // namespace engine

@@ -19,11 +19,21 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Horizontal;
   /// Filled images show this share of the sprite, from the left or bottom.
   float fillAmount = 1;
+  /// Filled images grow from the left / bottom (0) or from the right / top (1).
+  int fillOrigin = 0;
   /// A pointer hits only where the sprite's alpha is at least this (0: the whole rectangle).
   float alphaHitTestMinimumThreshold = 0;
 
   /// Sizes the rectangle to the sprite's pixel size.
   void SetNativeSize();
+
+  void PopulateMesh(std::vector<UiMesh>& out) const override;
+  /// With a threshold above 0, only where the sprite's alpha reaches it.
+  bool HitTest(Vec2 local) const override;
+
+ private:
+  /// The local rectangle the sprite is drawn in (narrowed by preserveAspect).
+  engine::Rect DrawnRect() const;
 };
 
 }  // namespace engine

@@ -1,8 +1,14 @@
-// Label: UTF-8 text drawn in its rectangle.
+// Label: UTF-8 text drawn in its rectangle — aligned, wrapped to its width, at a size in layout units,
+// tinted by `color`. Right-to-left runs are reordered and Arabic is joined before drawing; the font is
+// chosen by script unless `font` names one. The text is rasterised at the pixel size it appears on
+// screen and re-rasterised only when something it depends on changes.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/gfx/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -23,6 +29,20 @@ class Label : public Graphic {
   bool rightToLeft = false;
   /// A font file name from the system's fonts; empty: chosen by script.
   std::string font;
+
+  void PopulateMesh(std::vector<UiMesh>& out) const override;
+  /// The lines as last drawn, in visual order (empty before the first draw or without fonts).
+  const std::vector<std::string>& DrawnLines() const { return cache_.block.lines; }
+  /// The size of the text as last drawn, in layout units.
+  Vec2 TextSize() const { return cache_.size; }
+
+ private:
+  struct Cache {
+    std::string key;
+    TextBlock block;
+    Vec2 size;
+  };
+  mutable Cache cache_;
 };
 
 }  // namespace engine

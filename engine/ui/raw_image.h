@@ -12,7 +12,9 @@ class RawImage : public Graphic {
  public:
   std::shared_ptr<Texture> texture;
   /// The normalised part of the texture to draw.
-  Rect uvRect{0, 0, 1, 1};
+  engine::Rect uvRect{0, 0, 1, 1};
+
+  void PopulateMesh(std::vector<UiMesh>& out) const override;
 };
 
 }  // namespace engine

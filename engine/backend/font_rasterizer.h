@@ -1,0 +1,29 @@
+// The text rasteriser contract: measures and renders one line of visual-order UTF-8 text (already
+// reordered and shaped) with a font file at a pixel size. A missing font is reported, never a crash.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+class FontRasterizer {
+ public:
+  virtual ~FontRasterizer() = default;
+  /// Whether `file` opens as a font.
+  virtual bool Load(const std::string& file) = 0;
+  /// Whether the font has a glyph for every code point.
+  virtual bool Covers(const std::string& file, std::span<const char32_t> codepoints) = 0;
+  /// The distance between baselines at `pixelSize`, in pixels (0 when the font does not open).
+  virtual int LineHeight(const std::string& file, int pixelSize) = 0;
+  /// The width of `utf8` drawn in one line, in pixels.
+  virtual int MeasureWidth(const std::string& file, int pixelSize, std::string_view utf8) = 0;
+  /// The line as white pixels with coverage in alpha, LineHeight() tall; null when nothing can be drawn.
+  virtual std::shared_ptr<Texture> RenderLine(const std::string& file, int pixelSize, std::string_view utf8) = 0;
+};
+
+}  // namespace engine

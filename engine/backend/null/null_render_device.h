@@ -1,0 +1,36 @@
+// The headless device that draws nothing: it counts what it was asked to draw (for tests of the
+// traversal) and reads back a blank output. Pixel tests use the SDL software device instead.
+#pragma once
+
+#include "engine/backend/render_device.h"
+
+namespace engine {
+
+class NullRenderDevice : public RenderDevice {
+ public:
+  explicit NullRenderDevice(Vec2 size = {1920, 1080}) : size_(size) {}
+
+  std::string Name() const override { return "null"; }
+  Vec2 OutputSize() const override { return size_; }
+  void SetOutputSize(int width, int height) override { size_ = {float(width), float(height)}; }
+  void Begin(Color clear) override;
+  void SetClip(const Rect* pixels) override { clipped_ = pixels != nullptr; }
+  void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) override;
+  void Present() override {}
+  std::shared_ptr<Texture> ReadPixels() override;
+  bool BeginTarget(int, int) override { return false; }
+  void EndTarget(Texture&) override {}
+
+  /// Draw calls and triangles since the last Begin.
+  int DrawCalls() const { return drawCalls_; }
+  int Triangles() const { return triangles_; }
+  int ClippedDrawCalls() const { return clippedDraws_; }
+
+ private:
+  Vec2 size_;
+  Color clear_;
+  bool clipped_ = false;
+  int drawCalls_ = 0, triangles_ = 0, clippedDraws_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The renderer contract: draws textured, colour-modulated triangles into an output of some pixel size,
+// clips to a rectangle, and reads its pixels back. Positions are pixels, y up, origin at the bottom-left;
+// uv is normalised with v up from the texture's bottom row. Alpha is straight (not premultiplied).
+// Textures are CPU textures: the device keeps its own copy in Texture::rendererData and uploads the
+// rows that changed (Texture::TakeUploadRows) before drawing them.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+struct RenderVertex {
+  Vec2 position;  // pixels, y up
+  Color32 color;  // multiplies the texture (straight alpha)
+  Vec2 uv;        // v up
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  /// A short name for the log ("null", "SDL software", "SDL opengl").
+  virtual std::string Name() const = 0;
+  /// The size drawn into, in pixels.
+  virtual Vec2 OutputSize() const = 0;
+  /// Changes the output size (the headless surface is remade; a window draws at this logical size).
+  virtual void SetOutputSize(int width, int height) = 0;
+  /// Starts a frame: clears the output (or the render target) to `clear` and removes the clip.
+  virtual void Begin(Color clear) = 0;
+  /// Clips what follows to `pixels` (y up); null: no clip.
+  virtual void SetClip(const Rect* pixels) = 0;
+  /// Draws triangles; `texture` null draws solid vertex colours.
+  virtual void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) = 0;
+  /// Shows the frame (a window) or does nothing (headless).
+  virtual void Present() = 0;
+  /// The pixels of the output as they are now, bottom row first.
+  virtual std::shared_ptr<Texture> ReadPixels() = 0;
+  /// Redirects drawing into an offscreen target of this size until EndTarget; false if unsupported.
+  virtual bool BeginTarget(int width, int height) = 0;
+  /// Copies the offscreen target into `into` (resized to match by the caller) and draws to the output again.
+  virtual void EndTarget(Texture& into) = 0;
+};
+
+}  // namespace engine

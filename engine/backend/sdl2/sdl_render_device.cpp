@@ -1,0 +1,216 @@
+#include "engine/backend/sdl2/sdl_render_device.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/sdl2/sdl_backends.h"
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+namespace {
+
+// The device's copy of one CPU texture; freed with the texture unless the renderer went first.
+struct TextureData {
+  SDL_Texture* texture = nullptr;
+  std::weak_ptr<int> owner;
+  const void* device = nullptr;
+  int width = 0, height = 0;
+  ~TextureData() {
+    if (!owner.expired() && texture) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, std::string name)
+    : renderer_(renderer), surface_(surface), name_(std::move(name)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  alive_.reset();  // textures still holding copies must not free them after the renderer
+  if (target_) SDL_DestroyTexture(target_);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
+  if (surface_) return {float(surface_->w), float(surface_->h)};
+  if (logicalWidth_ > 0) return {float(logicalWidth_), float(logicalHeight_)};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {float(w), float(h)};
+}
+
+void SdlRenderDevice::SetOutputSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (surface_) {
+    if (surface_->w == width && surface_->h == height) return;
+    SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = next ? SDL_CreateSoftwareRenderer(next) : nullptr;
+    if (!renderer) {
+      Log::Error("renderer: cannot resize the headless output to {}x{}: {}", width, height, SDL_GetError());
+      if (next) SDL_FreeSurface(next);
+      return;
+    }
+    // Textures belong to the old renderer: the new one makes its own copies.
+    alive_ = std::make_shared<int>(0);
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = renderer;
+    surface_ = next;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  logicalWidth_ = width;
+  logicalHeight_ = height;
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+}
+
+float SdlRenderDevice::TargetHeight() const { return target_ ? float(targetHeight_) : OutputSize().y; }
+
+void SdlRenderDevice::Begin(Color clear) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Color32 c = ToColor32(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::SetClip(const Rect* pixels) {
+  if (!pixels) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  float h = TargetHeight();
+  int x0 = int(std::floor(pixels->x)), x1 = int(std::ceil(pixels->x + pixels->width));
+  int top = int(std::floor(h - (pixels->y + pixels->height))), bottom = int(std::ceil(h - pixels->y));
+  SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL reads an empty rect as "no clip": clip everything
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
+  auto data = std::static_pointer_cast<TextureData>(texture.rendererData);
+  bool fresh = !data || data->device != this || data->owner.lock() != alive_ || data->width != texture.Width() ||
+               data->height != texture.Height();
+  if (fresh) {
+    data = std::make_shared<TextureData>();
+    data->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                      texture.Height());
+    if (!data->texture) {
+      Log::Error("renderer: cannot make a {}x{} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
+      return nullptr;
+    }
+    data->owner = alive_;
+    data->device = this;
+    data->width = texture.Width();
+    data->height = texture.Height();
+    SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
+    texture.rendererData = data;
+  }
+  SDL_SetTextureScaleMode(data->texture,
+                          texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  auto [first, last] = texture.TakeUploadRows();
+  if (fresh) first = 0, last = texture.Height() - 1;
+  if (first <= last) {
+    const int w = texture.Width(), h = texture.Height(), rows = last - first + 1;
+    scratch_.resize(std::size_t(w) * rows);
+    auto pixels = texture.Pixels();
+    // Our rows run bottom-up, SDL's top-down: row `last` comes first.
+    for (int i = 0; i < rows; ++i)
+      std::memcpy(&scratch_[std::size_t(i) * w], &pixels[std::size_t(last - i) * w], sizeof(Color32) * w);
+    SDL_Rect rect{0, h - 1 - last, w, rows};
+    SDL_UpdateTexture(data->texture, &rect, scratch_.data(), int(sizeof(Color32)) * w);
+  }
+  return data->texture;
+}
+
+void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
+  if (texture && !tex) return;
+  const float h = TargetHeight();
+  vertices_.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const RenderVertex& v = vertices[i];
+    vertices_[i] = {{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+  }
+  if (SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size())) !=
+      0) {
+    static bool reported = false;
+    if (!reported) Log::Error("renderer: drawing failed: {}", SDL_GetError());
+    reported = true;
+  }
+}
+
+void SdlRenderDevice::Present() {
+  if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::Read(int width, int height) {
+  auto out = std::make_shared<Texture>(width, height);
+  std::vector<Color32> rows(std::size_t(width) * height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), width * int(sizeof(Color32))) != 0) {
+    Log::Error("renderer: cannot read the pixels back: {}", SDL_GetError());
+    return out;
+  }
+  auto pixels = out->Pixels();
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&pixels[std::size_t(y) * width], &rows[std::size_t(height - 1 - y) * width], sizeof(Color32) * width);
+  out->MarkRowsDirty(0, height - 1);
+  out->Apply();
+  return out;
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    return Read(surface_->w, surface_->h);
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Read(w, h);
+}
+
+bool SdlRenderDevice::BeginTarget(int width, int height) {
+  if (!SDL_RenderTargetSupported(renderer_) || width <= 0 || height <= 0) return false;
+  if (!target_ || targetWidth_ != width || targetHeight_ != height) {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target_) return false;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
+    targetWidth_ = width;
+    targetHeight_ = height;
+  }
+  return SDL_SetRenderTarget(renderer_, target_) == 0;
+}
+
+void SdlRenderDevice::EndTarget(Texture& into) {
+  if (!target_) return;
+  SDL_RenderFlush(renderer_);
+  auto pixels = Read(targetWidth_, targetHeight_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (into.Width() == pixels->Width() && into.Height() == pixels->Height()) {
+    into.SetPixels(pixels->Pixels());
+    into.Apply();
+  }
+}
+
+std::unique_ptr<RenderDevice> CreateSoftwareDevice(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    Log::Error("renderer: cannot make a {}x{} software renderer: {}", width, height, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderDevice>(renderer, surface, "SDL software");
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,47 @@
+// RenderDevice on SDL_Renderer: SDL_RenderGeometry for every triangle list, one SDL_Texture per CPU
+// texture (rows uploaded as they change, flipped to SDL's top-down order), straight-alpha blending.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backend/render_device.h"
+
+namespace engine::sdl {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  /// Takes ownership of `renderer` (and of `surface`, the headless output, when given).
+  SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, std::string name);
+  ~SdlRenderDevice() override;
+
+  std::string Name() const override { return name_; }
+  Vec2 OutputSize() const override;
+  void SetOutputSize(int width, int height) override;
+  void Begin(Color clear) override;
+  void SetClip(const Rect* pixels) override;
+  void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) override;
+  void Present() override;
+  std::shared_ptr<Texture> ReadPixels() override;
+  bool BeginTarget(int width, int height) override;
+  void EndTarget(Texture& into) override;
+
+ private:
+  SDL_Texture* Upload(Texture& texture);
+  float TargetHeight() const;
+  std::shared_ptr<Texture> Read(int width, int height);
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  std::string name_;
+  int logicalWidth_ = 0, logicalHeight_ = 0;
+  SDL_Texture* target_ = nullptr;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Color32> scratch_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,53 @@
+// The window and input-source contract: a drawable surface of some pixel size that reports what the
+// user did. Positions are screen pixels, y up, origin at the bottom-left corner (the backend flips).
+// The headless window has no display: tests script its pointer; the SDL window is a real one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class InputEventType {
+  PointerDown,       // a mouse button or a finger went down
+  PointerMove,       // the mouse or a finger moved
+  PointerUp,         // a mouse button or a finger went up
+  Back,              // the device back button (Escape on a desktop)
+  ToggleFullscreen,  // F11
+  Quit,              // the window was closed
+  TextInput,         // committed UTF-8 text while text input is on
+  Key,               // an editing key while text input is on
+};
+
+enum class PointerSource { Mouse, Touch };
+enum class EditKey { None, Backspace, Delete, Enter, Left, Right, Home, End };
+
+struct InputEvent {
+  InputEventType type = InputEventType::PointerMove;
+  Vec2 position{};                      // pixels, y up
+  PointerSource source = PointerSource::Mouse;
+  int button = 0;                       // mouse: 0 left, 1 middle, 2 right; touch: always 0
+  std::int64_t finger = 0;              // touch: the finger's id
+  std::string text{};                   // TextInput
+  EditKey key = EditKey::None;          // Key
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  /// The drawable size in pixels (the simulated device's size when one is simulated).
+  virtual Vec2 Size() const = 0;
+  /// Appends what happened since the last call, in order.
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  virtual void SetFullscreen(bool fullscreen) = 0;
+  virtual bool Fullscreen() const = 0;
+  /// Turns delivery of TextInput and Key events on or off (shows an on-screen keyboard where there is one).
+  virtual void SetTextInput(bool active) = 0;
+  /// False for the headless window: frames are drawn only when a picture is asked for.
+  virtual bool HasDisplay() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/gfx/effect_cache.h"
+
+namespace engine {
+
+const EffectOutput& EffectCache::Resolve(const Material& material, const Texture& source, Rect sourceRect) {
+  Key key{&material, &source, sourceRect.x, sourceRect.y, sourceRect.width, sourceRect.height};
+  auto [it, fresh] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  if (fresh || e.materialVersion != material.Version() || e.textureVersion != source.Version()) {
+    e.output = material.Effect()->Render(source, sourceRect, material);
+    e.materialVersion = material.Version();
+    e.textureVersion = source.Version();
+    ++renders_;
+  }
+  e.used = true;
+  return e.output;
+}
+
+void EffectCache::EndFrame() {
+  // A material or texture freed and another allocated at its address would otherwise hit a stale entry.
+  std::erase_if(entries_, [](auto& kv) { return !kv.second.used; });
+  for (auto& [key, e] : entries_) e.used = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Renderer: draws meshes placed by 2D affine transforms onto a RenderDevice — colour modulation,
+// nested clip rectangles, and material effects (the effect's output texture is drawn in place of the
+// source, grown by its padding). It knows nothing of scene trees; the UI layer walks the tree.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/render_device.h"
+#include "engine/gfx/effect_cache.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/ui_mesh.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  explicit Renderer(RenderDevice& device) : device_(&device) {}
+
+  RenderDevice& Device() const { return *device_; }
+  void SetDevice(RenderDevice& device) { device_ = &device; }
+  Vec2 OutputSize() const { return device_->OutputSize(); }
+
+  /// Starts a frame cleared to `clear`.
+  void Begin(Color clear);
+  /// Ends a frame: forgets effect outputs no graphic used.
+  void End();
+
+  /// Narrows drawing to `pixels` (y up) within the current clip, until the matching PopClip.
+  void PushClip(Rect pixels);
+  void PopClip();
+  /// The current clip; nothing pushed: the whole output.
+  Rect CurrentClip() const;
+
+  /// Draws `mesh` with `world` (local units to pixels), every vertex colour multiplied by `tint`;
+  /// a material with an effect draws the effect's output instead of the mesh's texture.
+  void Draw(const UiMesh& mesh, const Affine& world, Color tint, const Material* material = nullptr);
+
+  /// Writes what is on the output now to a PNG file; false (with a log line) on failure.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  EffectCache& Effects() { return effects_; }
+  /// Draw calls since Begin.
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  RenderDevice* device_;
+  std::vector<Rect> clips_;
+  std::vector<RenderVertex> vertices_;
+  EffectCache effects_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/platform/screen.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  int width = 1920, height = 1080;
+  std::optional<Rect> safeArea;
+  std::optional<ScreenOrientation> orientation;  // set: turned by hand
+  std::optional<DeviceProfile> device;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+// Landscape sizes, and safe areas as those phones report them in landscape (notch, home indicator).
+DeviceProfile Make(std::string name, int w, int h, Rect normalised, ScreenOrientation o) {
+  return {std::move(name), w, h,
+          Rect{normalised.x * w, normalised.y * h, normalised.width * w, normalised.height * h}, o};
+}
+
+}  // namespace
+
+const std::vector<DeviceProfile>& Screen::Devices() {
+  static const std::vector<DeviceProfile> devices = {
+      Make("phone", 2340, 1080, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
+      Make("tablet", 2048, 1536, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
+      Make("iPhoneX", 2436, 1125, {0.054187194f, 0.056f, 0.89162564f, 0.944f}, ScreenOrientation::LandscapeLeft),
+      Make("iPhoneXsMax", 2688, 1242, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f},
+           ScreenOrientation::LandscapeLeft),
+      Make("Pixel3XL_LSL", 2960, 1440, {0, 0, 0.94222975f, 1}, ScreenOrientation::LandscapeLeft),
+      Make("Pixel3XL_LSR", 2960, 1440, {0.05777027f, 0, 0.94222975f, 1}, ScreenOrientation::LandscapeRight),
+  };
+  return devices;
+}
+
+int Screen::Width() { return S().device ? S().device->width : S().width; }
+int Screen::Height() { return S().device ? S().device->height : S().height; }
+
+Rect Screen::SafeArea() {
+  if (S().device) return S().device->safeArea;
+  if (S().safeArea) return *S().safeArea;
+  return {0, 0, float(Width()), float(Height())};
+}
+
+ScreenOrientation Screen::Orientation() {
+  if (S().orientation) return *S().orientation;
+  if (S().device) return S().device->orientation;
+  return Width() >= Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+std::string Screen::Language() { return Application::SystemLanguage(); }
+
+void Screen::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  S().width = width;
+  S().height = height;
+}
+
+void Screen::SetSafeArea(std::optional<Rect> safeArea) { S().safeArea = safeArea; }
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  State& s = S();
+  bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+  auto turn = [portrait](int& w, int& h) {
+    if (portrait != (h > w)) std::swap(w, h);
+  };
+  if (s.device) {
+    DeviceProfile& d = *s.device;
+    bool wasPortrait = d.height > d.width;
+    turn(d.width, d.height);
+    if (wasPortrait != portrait) d.safeArea = {d.safeArea.y, d.safeArea.x, d.safeArea.height, d.safeArea.width};
+  } else {
+    turn(s.width, s.height);
+  }
+  s.orientation = orientation;
+}
+
+bool Screen::SimulateDevice(std::string_view name) {
+  for (const DeviceProfile& d : Devices()) {
+    if (d.name == name) {
+      S().device = d;
+      S().orientation.reset();
+      return true;
+    }
+  }
+  Log::Error("screen: unknown device \"{}\" (phone, tablet, iPhoneX, iPhoneXsMax, Pixel3XL_LSL, Pixel3XL_LSR)", name);
+  return false;
+}
+
+void Screen::StopSimulation() {
+  S().device.reset();
+  S().orientation.reset();
+}
+
+const DeviceProfile* Screen::SimulatedDevice() { return S().device ? &*S().device : nullptr; }
+
+}  // namespace engine

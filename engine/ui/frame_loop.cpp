@@ -1,0 +1,40 @@
+#include "engine/ui/frame_loop.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options) {
+  UiSystem& ui = UiSystem::Get();
+  const bool realtime = ui.GetWindow().HasDisplay();
+  Clock& clock = ui.GetClock();
+  double last = clock.Now();
+  int frame = 0;
+  while ((options.frames == 0 || frame < options.frames) && !ui.QuitRequested()) {
+    double dt = 1.0 / 60.0;
+    if (realtime) {
+      const double target = 1.0 / std::max(1, Application::TargetFrameRate());
+      double now = clock.Now();
+      if (now - last < target) {
+        clock.SleepFor(target - (now - last));
+        now = clock.Now();
+      }
+      dt = std::clamp(now - last, 0.0, 0.1);
+      last = now;
+    } else if (options.frames == 0) {
+      Log::Error("frame loop: headless runs need --frames N");
+      break;
+    }
+    engine.Frame(dt);
+    ++frame;
+  }
+  if (!options.screenshotDir.empty())
+    ui.SaveScreenshot(options.screenshotDir / ("frame_" + std::to_string(frame) + ".png"));
+  return frame;
+}
+
+}  // namespace engine

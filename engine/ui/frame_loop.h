@@ -1,0 +1,26 @@
+// FrameLoop: runs the engine's frames for the game. With a display, frames follow real time, paced to
+// Application::TargetFrameRate() (a long stall counts as at most 0.1 s of game time); headless, every
+// frame is exactly 1/60 s and nothing waits. Ends after `frames` frames (0: when the window closes)
+// and can save the last frame as a PNG.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+struct FrameLoopOptions {
+  /// Frames to run; 0: until the window is closed.
+  int frames = 0;
+  /// When set, the last frame is saved there as "frame_<N>.png".
+  std::filesystem::path screenshotDir;
+};
+
+class FrameLoop {
+ public:
+  /// Runs frames until done; returns the number of frames run.
+  static int Run(Engine& engine, const FrameLoopOptions& options);
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/backend/null/null_clock.h"
+#include "engine/backend/null/null_render_device.h"
+#include "engine/backend/null/null_window.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout_controller.h"
+
+namespace engine {
+namespace {
+
+void LayoutTree(SceneObject& o) {
+  if (!o.ActiveInHierarchy()) return;
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<LayoutController*>(&o.ComponentAt(i)); c && c->Enabled()) c->SetLayout();
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) LayoutTree(o.Child(i));
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      window_(std::make_unique<NullWindow>(Screen::Size())),
+      device_(std::make_unique<NullRenderDevice>(Screen::Size())),
+      clock_(std::make_unique<NullClock>()),
+      renderer_(*device_) {
+  engine.AddPhaseHook(FramePhase::PlatformEvents, 0, [this] { PlatformEvents(); });
+  engine.AddPhaseHook(FramePhase::Layout, 0, [this] { Layout(); });
+  engine.AddPhaseHook(FramePhase::Render, 0, [this] { Render(); });
+  Input::Get();  // input and the event system exist as soon as there is a UI
+  engine.GetModule<EventSystem>();
+  FollowScreen();
+}
+
+UiSystem::~UiSystem() {
+  // Label and effect textures may still hold device copies: the device goes before the window.
+  device_.reset();
+  fonts_.reset();
+  window_.reset();
+}
+
+UiSystem& UiSystem::Get() { return Engine::Current().GetModule<UiSystem>(); }
+UiSystem* UiSystem::Find() { return Engine::Exists() ? Engine::Current().FindModule<UiSystem>() : nullptr; }
+
+void UiSystem::UseWindow(std::unique_ptr<Window> window) {
+  if (!window) return;
+  window_ = std::move(window);
+  FollowScreen();
+}
+
+void UiSystem::UseDevice(std::unique_ptr<RenderDevice> device) {
+  if (!device) return;
+  device_ = std::move(device);
+  renderer_.SetDevice(*device_);
+  FollowScreen();
+}
+
+void UiSystem::UseFonts(std::unique_ptr<FontRasterizer> fonts) {
+  if (fonts) fonts_ = std::move(fonts);
+}
+
+void UiSystem::UseClock(std::unique_ptr<Clock> clock) {
+  if (clock) clock_ = std::move(clock);
+}
+
+NullWindow* UiSystem::HeadlessWindow() const { return dynamic_cast<NullWindow*>(window_.get()); }
+
+void UiSystem::FollowScreen() {
+  Vec2 size = window_->Size();
+  Screen::SetSize(int(size.x), int(size.y));
+  Vec2 screen = Screen::Size();
+  if (device_->OutputSize() != screen) device_->SetOutputSize(int(screen.x), int(screen.y));
+  engine_.SetScreenSize(screen);
+}
+
+void UiSystem::PlatformEvents() {
+  Input& input = Input::Get();
+  input.BeginFrame();
+  events_.clear();
+  window_->PollEvents(events_);
+  for (const InputEvent& e : events_) {
+    switch (e.type) {
+      case InputEventType::Quit: quit_ = true; break;
+      case InputEventType::ToggleFullscreen: window_->SetFullscreen(!window_->Fullscreen()); break;
+      case InputEventType::Back: BackPressed.Invoke(); break;
+      default: input.Feed(e); break;
+    }
+  }
+  FollowScreen();
+}
+
+void UiSystem::Layout() {
+  for (std::size_t s = 0; s < engine_.SceneCount(); ++s) {
+    Scene& scene = engine_.SceneAt(s);
+    for (std::size_t r = 0; r < scene.RootCount(); ++r) LayoutTree(scene.Root(r));
+  }
+}
+
+void UiSystem::Draw() {
+  renderer_.Begin(clearColor);
+  CanvasRenderer::DrawScenes(engine_, renderer_);
+  renderer_.End();
+  ++framesDrawn_;
+}
+
+void UiSystem::Render() {
+  if (!window_->HasDisplay()) return;
+  Draw();
+  device_->Present();
+}
+
+std::shared_ptr<Texture> UiSystem::Capture() {
+  Draw();
+  return device_->ReadPixels();
+}
+
+bool UiSystem::SaveScreenshot(const std::filesystem::path& file) {
+  Draw();
+  bool ok = renderer_.SaveScreenshot(file);
+  if (ok) Log::Info("screenshot: {}", file.string());
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// UiSystem: the engine module that owns the window, the render device, the text rasteriser and the
+// clock, and runs their frame phases: platform events (window events to Input, the screen's size to
+// Screen and the engine root), layout (the layout controllers, parents first) and render. With a
+// display every frame is drawn and shown; headless, frames are drawn only when a picture is asked for
+// (Capture, SaveScreenshot), so long headless runs cost no drawing.
+// Created on first use with the headless backends (a 1920x1080 null window, a device that draws
+// nothing, no fonts); the game or a test hands it real ones.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/clock.h"
+#include "engine/backend/font_rasterizer.h"
+#include "engine/backend/render_device.h"
+#include "engine/backend/window.h"
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/gfx/renderer.h"
+
+namespace engine {
+
+class NullWindow;
+
+class UiSystem : public EngineModule {
+ public:
+  explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+
+  /// The running engine's UI system, created on first use.
+  static UiSystem& Get();
+  /// The running engine's UI system if it exists.
+  static UiSystem* Find();
+
+  /// Replaces a backend; null keeps the current one. The device is resized to the screen.
+  void UseWindow(std::unique_ptr<Window> window);
+  void UseDevice(std::unique_ptr<RenderDevice> device);
+  void UseFonts(std::unique_ptr<FontRasterizer> fonts);
+  void UseClock(std::unique_ptr<Clock> clock);
+
+  Window& GetWindow() const { return *window_; }
+  /// The headless window (for scripted input), or null when a real window is used.
+  NullWindow* HeadlessWindow() const;
+  RenderDevice& Device() const { return *device_; }
+  Renderer& GetRenderer() { return renderer_; }
+  /// The text rasteriser, or null (labels draw nothing).
+  FontRasterizer* Fonts() const { return fonts_.get(); }
+  Clock& GetClock() const { return *clock_; }
+
+  /// What the screen is cleared to before the tree is drawn.
+  Color clearColor{0.96f, 0.93f, 0.86f, 1};
+
+  /// Draws every scene now (headless: the frame is drawn only when asked).
+  void Draw();
+  /// Draws now and returns the pixels, bottom row first.
+  std::shared_ptr<Texture> Capture();
+  /// Draws now and writes a PNG; false (with a log line) on failure.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  /// Frames drawn since the module started.
+  int FramesDrawn() const { return framesDrawn_; }
+
+  /// The device back button (Escape) was pressed this frame.
+  Event<> BackPressed;
+  /// The window was closed.
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  void PlatformEvents();
+  void Layout();
+  void Render();
+  void FollowScreen();
+
+  Engine& engine_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<FontRasterizer> fonts_;
+  std::unique_ptr<Clock> clock_;
+  Renderer renderer_;
+  std::vector<InputEvent> events_;
+  bool quit_ = false;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace engine
