@@ -61,8 +61,7 @@ void RemoveStaleTempFiles(const std::filesystem::path& file) {
     if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kTempSuffix))
       continue;
     const std::string pidText = name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
-    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
-      continue;
+    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9) continue;
     const pid_t pid = pid_t(std::stol(pidText));
     if (pid == ::getpid() || (::kill(pid, 0) == -1 && errno == ESRCH)) {
       std::error_code removeError;
@@ -146,8 +145,9 @@ bool ParseMember(const Json& doc, const char* member, PrefKind kind, Values& out
   for (const auto& [key, value] : it->items()) {
     std::optional<Value> parsed;
     if (kind == PrefKind::Int && value.is_number_integer()) {
-      if (value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t(INT32_MAX)
-                                     : (value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX))
+      if (value.is_number_unsigned()
+              ? value.get<std::uint64_t>() <= std::uint64_t(INT32_MAX)
+              : (value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX))
         parsed = std::int32_t(value.get<std::int64_t>());
     } else if (kind == PrefKind::Float && value.is_number()) {
       const double d = value.get<double>();

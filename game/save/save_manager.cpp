@@ -48,10 +48,14 @@ std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 std::string_view KindText(PrefKind kind) {
   switch (kind) {
-    case PrefKind::Int: return "an integer";
-    case PrefKind::Float: return "a float";
-    case PrefKind::String: return "a text";
-    case PrefKind::None: break;
+    case PrefKind::Int:
+      return "an integer";
+    case PrefKind::Float:
+      return "a float";
+    case PrefKind::String:
+      return "a text";
+    case PrefKind::None:
+      break;
   }
   return "nothing";
 }
@@ -115,7 +119,8 @@ bool LevelInRange(std::int32_t game, std::int32_t level, std::string_view action
 std::string ProgressText(std::int32_t game) {
   const SaveKeys key = SaveManager::GetLevelProgressKey(game);
   std::string text = SaveManager::GetString(key, SaveManager::levelProgressDefault);
-  if (text.size() != std::size_t(SaveManager::LEVEL_COUNT) || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.size() != std::size_t(SaveManager::LEVEL_COUNT) ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     WarnOnce(fmt::format("SaveManager: the saved \"{}\" is not {} digits; counting from zero",
                          SaveManager::KeyName(key), SaveManager::LEVEL_COUNT));
     return SaveManager::levelProgressDefault;
@@ -129,25 +134,38 @@ const std::string SaveManager::levelProgressDefault(std::size_t(LEVEL_COUNT), '0
 
 std::string_view SaveManager::KeyName(SaveKeys key) {
   switch (key) {
-    case SaveKeys::MuteMusic: return "MuteMusic";
-    case SaveKeys::MuteSounds: return "MuteSounds";
-    case SaveKeys::Rate: return "Rate";
-    case SaveKeys::LevelsFinished: return "LevelsFinished";
-    case SaveKeys::_Game1Progress: return "_Game1Progress";
-    case SaveKeys::_Game2Progress: return "_Game2Progress";
-    case SaveKeys::_Game3Progress: return "_Game3Progress";
-    case SaveKeys::_Game4Progress: return "_Game4Progress";
-    case SaveKeys::PopupRate: return "PopupRate";
+    case SaveKeys::MuteMusic:
+      return "MuteMusic";
+    case SaveKeys::MuteSounds:
+      return "MuteSounds";
+    case SaveKeys::Rate:
+      return "Rate";
+    case SaveKeys::LevelsFinished:
+      return "LevelsFinished";
+    case SaveKeys::_Game1Progress:
+      return "_Game1Progress";
+    case SaveKeys::_Game2Progress:
+      return "_Game2Progress";
+    case SaveKeys::_Game3Progress:
+      return "_Game3Progress";
+    case SaveKeys::_Game4Progress:
+      return "_Game4Progress";
+    case SaveKeys::PopupRate:
+      return "PopupRate";
   }
   return "";
 }
 
 std::string_view SaveManager::TypeName(SaveTypes type) {
   switch (type) {
-    case SaveTypes::Int: return "Int";
-    case SaveTypes::Bool: return "Bool";
-    case SaveTypes::Float: return "Float";
-    case SaveTypes::String: return "String";
+    case SaveTypes::Int:
+      return "Int";
+    case SaveTypes::Bool:
+      return "Bool";
+    case SaveTypes::Float:
+      return "Float";
+    case SaveTypes::String:
+      return "String";
   }
   return "";
 }
@@ -198,9 +216,10 @@ std::int32_t SaveManager::GetInt(std::string_view name, std::int32_t defValue) {
   const float value = Prefs::GetFloat(name, 0);
   // Outside this range the conversion to an integer is undefined: only a changed file gets there.
   if (kind != PrefKind::Float || !(value >= -2147483648.0f && value < 2147483648.0f)) {
-    WarnOnce(fmt::format("SaveManager: the saved \"{}\" is not a number of the expected kind and range; the default "
-                         "is used",
-                         name));
+    WarnOnce(
+        fmt::format("SaveManager: the saved \"{}\" is not a number of the expected kind and range; the default "
+                    "is used",
+                    name));
     return defValue;
   }
   return std::int32_t(value);  // drops the fraction
@@ -219,9 +238,7 @@ std::int32_t SaveManager::NumberOfCompletes(std::int32_t game, std::int32_t leve
   return ProgressText(game)[std::size_t(level - 1)] - '0';
 }
 
-bool SaveManager::IsLevelComplete(std::int32_t game, std::int32_t level) {
-  return NumberOfCompletes(game, level) > 0;
-}
+bool SaveManager::IsLevelComplete(std::int32_t game, std::int32_t level) { return NumberOfCompletes(game, level) > 0; }
 
 std::vector<bool> SaveManager::GetLevelProgress(std::int32_t game) {
   const std::string text = ProgressText(game);
@@ -233,10 +250,14 @@ std::vector<bool> SaveManager::GetLevelProgress(std::int32_t game) {
 
 SaveManager::SaveKeys SaveManager::GetLevelProgressKey(std::int32_t game) {
   switch (game) {
-    case 1: return SaveKeys::_Game1Progress;
-    case 2: return SaveKeys::_Game2Progress;
-    case 3: return SaveKeys::_Game3Progress;
-    default: return SaveKeys::_Game4Progress;
+    case 1:
+      return SaveKeys::_Game1Progress;
+    case 2:
+      return SaveKeys::_Game2Progress;
+    case 3:
+      return SaveKeys::_Game3Progress;
+    default:
+      return SaveKeys::_Game4Progress;
   }
 }
 

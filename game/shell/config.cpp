@@ -46,12 +46,13 @@ std::optional<std::string> ReadText(const Json& v) {
   return v.get<std::string>();
 }
 
-std::optional<std::vector<Config::CurveKey>> ReadCurve(const Json& v) {
+// [{"time": t, "value": v, "inTangent": a, "outTangent": b}, ...]; a key without tangents gets smoothed ones.
+std::optional<engine::Curve> ReadCurve(const Json& v) {
   if (!v.is_array()) return std::nullopt;
-  std::vector<Config::CurveKey> keys;
+  engine::Curve curve;
   for (const Json& item : v) {
     if (!item.is_object()) return std::nullopt;
-    Config::CurveKey key;
+    engine::Keyframe key;
     for (auto [name, field] : {std::pair{"time", &key.time}, std::pair{"value", &key.value},
                                std::pair{"inTangent", &key.inTangent}, std::pair{"outTangent", &key.outTangent}}) {
       auto it = item.find(name);
@@ -60,9 +61,11 @@ std::optional<std::vector<Config::CurveKey>> ReadCurve(const Json& v) {
       if (!n) return std::nullopt;
       *field = *n;
     }
-    keys.push_back(key);
+    const bool smooth = !item.contains("inTangent") && !item.contains("outTangent");
+    if ((smooth ? curve.AddKey(key.time, key.value) : curve.AddKey(key)) < 0)
+      return std::nullopt;  // two keys at one time
   }
-  return keys;
+  return curve;
 }
 
 // Sets `field` from doc[name] when present and readable; otherwise keeps the default (and says so).

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/motion/curve.h"
 #include "game/save/config_asset_base.h"
 
 namespace shell {
@@ -17,12 +17,6 @@ namespace shell {
 class Config : public save::ConfigAssetBase<Config> {
  public:
   static constexpr std::string_view TypeName = "Config";
-
-  /// One key of an animation curve: the value at `time`, with the slopes arriving and leaving.
-  struct CurveKey {
-    float time = 0, value = 0, inTangent = 0, outTangent = 0;
-    bool operator==(const CurveKey&) const = default;
-  };
 
   engine::Vec2 offset{0, 0};
   engine::Vec2 offsetMatchEm{0, 0};
@@ -33,7 +27,7 @@ class Config : public save::ConfigAssetBase<Config> {
   engine::Color putPuzzleColor = engine::Color::White();
   engine::Color putJigsawPieceColor = engine::Color::White();
   /// The put-in object's landing scale over its progress (0 to 1); empty in a new asset.
-  std::vector<CurveKey> putPuzzleCurve;
+  engine::Curve putPuzzleCurve;
   float putPuzzleSize = 1;
 
   engine::Vec2 Offset() const { return offset; }
@@ -42,7 +36,7 @@ class Config : public save::ConfigAssetBase<Config> {
   const std::string& PaintingMaterial() const { return paintingMaterial; }
   engine::Color PutPuzzleColor() const { return putPuzzleColor; }
   engine::Color PutJigsawPieceColor() const { return putJigsawPieceColor; }
-  const std::vector<CurveKey>& PutPuzzleCurve() const { return putPuzzleCurve; }
+  const engine::Curve& PutPuzzleCurve() const { return putPuzzleCurve; }
   float PutPuzzleSize() const { return putPuzzleSize; }
 
   /// The asset from its JSON object; each unusable field keeps its default, with a log line.

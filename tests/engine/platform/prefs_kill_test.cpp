@@ -1,13 +1,12 @@
 // Kills a process at random moments while it saves preferences in a loop: whatever the moment, the
 // file must load and hold either the last completed save or the one in flight, never a mix or a ruin.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <random>
 #include <string>

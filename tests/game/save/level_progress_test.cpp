@@ -57,9 +57,8 @@ TEST_F(LevelProgressTest, WithNothingSavedEveryLevelIsOpenAndUncounted) {
 }
 
 TEST_F(LevelProgressTest, EachGameHasItsProgressKeyAndOtherValuesFallToPainting) {
-  const std::pair<int, Keys> cases[] = {{1, Keys::_Game1Progress}, {2, Keys::_Game2Progress},
-                                        {3, Keys::_Game3Progress}, {4, Keys::_Game4Progress},
-                                        {0, Keys::_Game4Progress}, {5, Keys::_Game4Progress},
+  const std::pair<int, Keys> cases[] = {{1, Keys::_Game1Progress}, {2, Keys::_Game2Progress}, {3, Keys::_Game3Progress},
+                                        {4, Keys::_Game4Progress}, {0, Keys::_Game4Progress}, {5, Keys::_Game4Progress},
                                         {-1, Keys::_Game4Progress}};
   for (auto [game, key] : cases) EXPECT_EQ(SaveManager::GetLevelProgressKey(game), key) << game;
   EXPECT_EQ(SaveManager::KeyName(SaveManager::GetLevelProgressKey(0)), "_Game4Progress");

@@ -14,9 +14,10 @@ using save::LevelStatusController;
 using LevelStatusControllerTest = save_tests::SaveTest;
 
 TEST_F(LevelStatusControllerTest, EachGamesPageIsAnUntaggedIntegerUnderItsName) {
-  const std::pair<shell::GameType, const char*> games[] = {
-      {shell::Merge, "level_Merge"}, {shell::PutIn, "level_PutIn"},
-      {shell::Jigsaw, "level_Jigsaw"}, {shell::Painting, "level_Painting"}};
+  const std::pair<shell::GameType, const char*> games[] = {{shell::Merge, "level_Merge"},
+                                                           {shell::PutIn, "level_PutIn"},
+                                                           {shell::Jigsaw, "level_Jigsaw"},
+                                                           {shell::Painting, "level_Painting"}};
   for (auto [game, key] : games) {
     EXPECT_EQ(LevelStatusController::GetLevelsPageIndex(game), 0) << key;
     LevelStatusController::SetLevelsPageIndex(game, int(game) + 1);

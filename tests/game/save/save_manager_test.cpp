@@ -131,27 +131,27 @@ const std::string kTag = "MuteMusic__encryption_check";
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SaveManagerTamperTest,
-    ::testing::Values(
-        Tampering{"TagDeleted", [] { Prefs::DeleteKey(kTag); }},
-        Tampering{"TagAltered",
-                  [] {
-                    std::string tag = Prefs::GetString(kTag);
-                    tag[5] = tag[5] == '0' ? '1' : '0';
-                    Prefs::SetString(kTag, tag);
-                  }},
-        Tampering{"TagUppercase",
-                  [] {
-                    std::string tag = Prefs::GetString(kTag);
-                    for (char& c : tag) c = char(std::toupper(static_cast<unsigned char>(c)));
-                    Prefs::SetString(kTag, tag);
-                  }},
-        Tampering{"TagOfAnotherKey", [] { Prefs::SetString(kTag, Prefs::GetString("MuteSounds__encryption_check")); }},
-        Tampering{"TagAsInteger", [] { Prefs::SetInt(kTag, 1); }},
-        Tampering{"ValueChanged", [] { Prefs::SetInt("MuteMusic", 0); }},
-        Tampering{"ValueTwo", [] { Prefs::SetInt("MuteMusic", 2); }},
-        Tampering{"ValueAsText", [] { Prefs::SetString("MuteMusic", "1"); }},
-        Tampering{"ValueAsFloat", [] { Prefs::SetFloat("MuteMusic", 1.0f); }},
-        Tampering{"OtherKeyString", [] { setenv("PLAYROOM_PREFS_KEY", "guess", 1); }, false}),
+    ::testing::Values(Tampering{"TagDeleted", [] { Prefs::DeleteKey(kTag); }},
+                      Tampering{"TagAltered",
+                                [] {
+                                  std::string tag = Prefs::GetString(kTag);
+                                  tag[5] = tag[5] == '0' ? '1' : '0';
+                                  Prefs::SetString(kTag, tag);
+                                }},
+                      Tampering{"TagUppercase",
+                                [] {
+                                  std::string tag = Prefs::GetString(kTag);
+                                  for (char& c : tag) c = char(std::toupper(static_cast<unsigned char>(c)));
+                                  Prefs::SetString(kTag, tag);
+                                }},
+                      Tampering{"TagOfAnotherKey",
+                                [] { Prefs::SetString(kTag, Prefs::GetString("MuteSounds__encryption_check")); }},
+                      Tampering{"TagAsInteger", [] { Prefs::SetInt(kTag, 1); }},
+                      Tampering{"ValueChanged", [] { Prefs::SetInt("MuteMusic", 0); }},
+                      Tampering{"ValueTwo", [] { Prefs::SetInt("MuteMusic", 2); }},
+                      Tampering{"ValueAsText", [] { Prefs::SetString("MuteMusic", "1"); }},
+                      Tampering{"ValueAsFloat", [] { Prefs::SetFloat("MuteMusic", 1.0f); }},
+                      Tampering{"OtherKeyString", [] { setenv("PLAYROOM_PREFS_KEY", "guess", 1); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, AnIntegerChangedOutsideTheGameReadsAsTheDefault) {

@@ -15,7 +15,7 @@ void ExpectNewAssetDefaults(const Config& c) {
   EXPECT_EQ(c.PaintingMaterial(), "");
   EXPECT_EQ(c.PutPuzzleColor(), engine::Color::White());
   EXPECT_EQ(c.PutJigsawPieceColor(), engine::Color::White());
-  EXPECT_TRUE(c.PutPuzzleCurve().empty());
+  EXPECT_EQ(c.PutPuzzleCurve().Length(), 0u);
   EXPECT_EQ(c.PutPuzzleSize(), 1.0f);
 }
 
@@ -33,22 +33,31 @@ TEST(ConfigTest, FieldsComeFromTheAssetAndUnreadableOnesKeepTheirDefault) {
   engine::Log::Capture log;
   auto config = Config::FromJson(nlohmann::json::parse(R"({
     "inactiveColor": [0.5, 0.25, 0, 1],
-    "putPuzzleCurve": [{"time": 0, "value": 0.2}, {"time": 1, "value": 1, "inTangent": 2, "outTangent": 3}],
+    "putPuzzleCurve": [{"time": 0, "value": 0.2, "inTangent": 0, "outTangent": 0}, {"time": 1, "value": 1}],
     "putPuzzleSize": 2.5,
     "offset": [1, "x"],
     "putPuzzleColor": [1, 1, 1],
-    "paintingMaterial": 7
+    "paintingMaterial": 7,
+    "putJigsawPieceColor": "white"
   })"));
   ASSERT_TRUE(config);
   EXPECT_EQ(config->InActiveColor(), (engine::Color{0.5f, 0.25f, 0, 1}));
-  ASSERT_EQ(config->PutPuzzleCurve().size(), 2u);
-  EXPECT_EQ(config->PutPuzzleCurve()[0], (Config::CurveKey{0, 0.2f, 0, 0}));
-  EXPECT_EQ(config->PutPuzzleCurve()[1], (Config::CurveKey{1, 1, 2, 3}));
+  ASSERT_EQ(config->PutPuzzleCurve().Length(), 2u);
+  EXPECT_FLOAT_EQ(config->PutPuzzleCurve().Evaluate(0), 0.2f);
+  EXPECT_FLOAT_EQ(config->PutPuzzleCurve().Evaluate(1), 1.0f);
+  EXPECT_EQ(config->PutPuzzleCurve().Keys()[0].outTangent, 0.0f) << "given tangents are kept";
   EXPECT_EQ(config->PutPuzzleSize(), 2.5f);
   EXPECT_EQ(config->Offset(), (engine::Vec2{0, 0}));
   EXPECT_EQ(config->PutPuzzleColor(), engine::Color::White());
   EXPECT_EQ(config->PaintingMaterial(), "");
-  EXPECT_EQ(log.Errors(), 3);
+  EXPECT_EQ(config->PutJigsawPieceColor(), engine::Color::White());
+  EXPECT_EQ(log.Errors(), 4);
+
+  // Two keys at one time make no curve: the field keeps its default.
+  auto twice = Config::FromJson(
+      nlohmann::json::parse(R"({"putPuzzleCurve": [{"time": 0, "value": 1}, {"time": 0, "value": 2}]})"));
+  EXPECT_EQ(twice->PutPuzzleCurve().Length(), 0u);
+  EXPECT_EQ(log.Errors(), 5);
 
   ExpectNewAssetDefaults(*Config::FromJson(nlohmann::json::object()));
 }
