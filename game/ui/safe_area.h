@@ -1,0 +1,34 @@
+// SafeArea: narrows a full-screen panel horizontally to the screen's safe area (notches at the sides)
+// and keeps its full height. Re-checked every 0.5 s while active, so rotations are followed.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/platform/screen.h"
+
+namespace ui {
+
+class SafeArea : public engine::Component {
+ public:
+  /// The panel's own rectangle.
+  engine::UiRect* Panel = nullptr;
+  /// Pixels; empty until the first application.
+  engine::Rect LastSafeArea{0, 0, 0, 0};
+  engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Unknown;
+  engine::RoutineHandle routine{};
+
+  /// Applies the safe area if it, or the orientation, changed.
+  void Refresh();
+  /// Anchors the panel to r's horizontal extent (pixels), full height.
+  void ApplySafeArea(engine::Rect r);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine RefreshContainer();
+};
+
+}  // namespace ui
