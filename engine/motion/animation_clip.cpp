@@ -64,30 +64,6 @@ std::optional<std::vector<float>> Numbers(const nlohmann::json& j, int count) {
   return out;
 }
 
-enum class Interpolation { Smooth, Linear, Step };
-
-// Fills the tangents the file left out: slopes to the neighbours (linear) or smoothed through them.
-void FillTangents(std::vector<Keyframe>& keys, const std::vector<bool>& given, Interpolation mode) {
-  const int n = int(keys.size());
-  for (int i = 0; i < n; ++i) {
-    if (given[i]) continue;
-    if (mode == Interpolation::Step) {
-      keys[i].outTangent = Curve::kStepped;
-      keys[i].inTangent = 0;
-      continue;
-    }
-    float in = 0, out = 0;
-    if (mode == Interpolation::Linear) {
-      if (i > 0) in = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
-      if (i < n - 1) out = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
-    } else if (i > 0 && i < n - 1) {
-      in = out = (keys[i + 1].value - keys[i - 1].value) / (keys[i + 1].time - keys[i - 1].time);
-    }
-    keys[i].inTangent = in;
-    keys[i].outTangent = out;
-  }
-}
-
 bool ParseTrack(const nlohmann::json& j, std::string_view clip, AnimationClip::Track& track, float& lastTime) {
   std::string property = j.value("property", "");
   const PropertyName* found = nullptr;
@@ -101,12 +77,11 @@ bool ParseTrack(const nlohmann::json& j, std::string_view clip, AnimationClip::T
   track.property = found->property;
   track.first = found->first;
   const int count = found->count;
-  Interpolation mode = Interpolation::Smooth;
-  std::string interp = j.value("interpolation", found->property == AnimationClip::Property::Active ? "step" : "smooth");
-  if (interp == "linear") mode = Interpolation::Linear;
-  else if (interp == "step") mode = Interpolation::Step;
-  else if (interp != "smooth") Log::Error("Animation clip {}: unknown interpolation \"{}\"; smooth is used", clip, interp);
-  if (found->property == AnimationClip::Property::Active) mode = Interpolation::Step;
+  Curve::Interpolation mode = Curve::Interpolation::Smooth;
+  std::string interp = j.value("interpolation", "smooth");
+  if (!Curve::ParseInterpolation(interp, mode))
+    Log::Error("Animation clip {}: unknown interpolation \"{}\"; smooth is used", clip, interp);
+  if (found->property == AnimationClip::Property::Active) mode = Curve::Interpolation::Step;
 
   std::vector<std::vector<Keyframe>> keys(count);
   std::vector<std::vector<bool>> given(count);
@@ -145,7 +120,7 @@ bool ParseTrack(const nlohmann::json& j, std::string_view clip, AnimationClip::T
       sorted.push_back(keys[c][i]);
       flags.push_back(given[c][i]);
     }
-    FillTangents(sorted, flags, mode);
+    Curve::FillTangents(sorted, flags, mode);
     track.curves.emplace_back(std::move(sorted));
   }
   return true;

@@ -68,4 +68,33 @@ float Curve::Evaluate(float time) const {
   return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
+void Curve::FillTangents(std::vector<Keyframe>& keys, const std::vector<bool>& given, Interpolation mode) {
+  const int n = int(keys.size());
+  for (int i = 0; i < n; ++i) {
+    if (i < int(given.size()) && given[i]) continue;
+    if (mode == Interpolation::Step) {
+      keys[i].inTangent = 0;
+      keys[i].outTangent = kStepped;
+      continue;
+    }
+    float in = 0, out = 0;
+    if (mode == Interpolation::Linear) {
+      if (i > 0) in = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
+      if (i < n - 1) out = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    } else if (i > 0 && i < n - 1) {
+      in = out = (keys[i + 1].value - keys[i - 1].value) / (keys[i + 1].time - keys[i - 1].time);
+    }
+    keys[i].inTangent = in;
+    keys[i].outTangent = out;
+  }
+}
+
+bool Curve::ParseInterpolation(std::string_view name, Interpolation& out) {
+  if (name == "smooth") out = Interpolation::Smooth;
+  else if (name == "linear") out = Interpolation::Linear;
+  else if (name == "step" || name == "stepped") out = Interpolation::Step;
+  else return false;
+  return true;
+}
+
 }  // namespace engine

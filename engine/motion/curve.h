@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,14 @@ class Curve {
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
   static constexpr float kStepped = std::numeric_limits<float>::infinity();
+
+  /// How keys without tangents of their own join their neighbours.
+  enum class Interpolation { Smooth, Linear, Step };
+  /// Sets the tangents of every key i with !given[i] (keys sorted by time): smooth (slope between the
+  /// neighbours, flat at the ends), linear (slopes to each neighbour) or stepped.
+  static void FillTangents(std::vector<Keyframe>& keys, const std::vector<bool>& given, Interpolation mode);
+  /// Parses "smooth", "linear" or "step"; false when the name is unknown.
+  static bool ParseInterpolation(std::string_view name, Interpolation& out);
 
  private:
   int Insert(const Keyframe& key);
