@@ -1,5 +1,6 @@
 // The sound tests' scene: a SoundsManager with its music source on a child object, an empty
-// preference folder with a known key, and every sound start recorded.
+// preference folder with a known key, and every sound start recorded. On a plain engine fixture, or on
+// the UI fixture for tests that tap widgets.
 #pragma once
 
 #include <stdlib.h>
@@ -14,21 +15,23 @@
 #include "game/save/save_manager.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_data_dir.h"
+#include "tests/support/ui_fixture.h"
 
 namespace audio_tests {
 
-class SoundsTest : public testing_support::EngineFixture {
+template <class Base>
+class SoundsTestOn : public Base {
  protected:
-  SoundsTest() {
+  SoundsTestOn() {
     setenv("PLAYROOM_PREFS_KEY", "sounds-test", 1);
     save::EncryptKey::ResetInstance();
-    engine::SceneObject& root = scene.CreateObject("SoundsManager");
+    engine::SceneObject& root = this->scene.CreateObject("SoundsManager");
     music = &root.CreateChild("Music").AddComponent<engine::AudioSource>();
     manager = &root.AddComponent<audio::SoundsManager>();
     manager->background = music;
     engine::AudioSystem::Get().SoundStarted.AddListener([this](const engine::SoundStart& s) { starts.push_back(s); });
   }
-  ~SoundsTest() override {
+  ~SoundsTestOn() override {
     unsetenv("PLAYROOM_PREFS_KEY");
     save::EncryptKey::ResetInstance();
   }
@@ -45,5 +48,8 @@ class SoundsTest : public testing_support::EngineFixture {
   audio::SoundsManager* manager = nullptr;
   std::vector<engine::SoundStart> starts;
 };
+
+using SoundsTest = SoundsTestOn<testing_support::EngineFixture>;
+using SoundsUiTest = SoundsTestOn<testing_support::UiFixture>;
 
 }  // namespace audio_tests
