@@ -1,0 +1,34 @@
+// IconsContainer: the level screen's built-in icon lists ("Configs/IconsContainer"), indexed by level
+// number - 1. The lists are baked into the asset; Load rebuilds them from the icon folders.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "game/content/sprite_ref.h"
+#include "game/save/config_asset_base.h"
+
+namespace content {
+
+class IconsContainer : public save::ConfigAssetBase<IconsContainer> {
+ public:
+  static constexpr std::string_view TypeName = "IconsContainer";
+  /// How many put-in levels Load looks for.
+  static constexpr int kPutInIconCount = 44;
+
+  std::vector<SpriteRef> MatchemIcons;  // put-in
+  std::vector<SpriteRef> MixupIcons;
+  std::vector<SpriteRef> JigsawIcons;
+  std::vector<SpriteRef> DrawIcons;  // painting
+
+  /// Fills the lists from the resources: "PutinIcons/<n>/1" for n = 1 to 44, and every sprite of
+  /// "Icons" (by name as a number), "JigsawSmall" (as listed) and "SmallIcons" (by name without "p").
+  void Load();
+
+  /// Reads the four lists of resource paths (null for a level without an icon).
+  static std::shared_ptr<IconsContainer> FromJson(const nlohmann::json& doc);
+};
+
+}  // namespace content

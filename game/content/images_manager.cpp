@@ -1,0 +1,81 @@
+#include "game/content/images_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/gfx/png_codec.h"
+#include "engine/platform/application.h"
+#include "game/shell/const.h"
+
+namespace content {
+
+using shell::Const;
+
+std::filesystem::path ImagesManager::FolderPath(std::string_view folder) {
+  return engine::Application::PersistentDataPath() / std::filesystem::path(folder);
+}
+
+void ImagesManager::HandleFolders(std::string_view folder) {
+  const std::filesystem::path path = FolderPath(folder);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return;
+  if (std::filesystem::create_directories(path, ec))
+    engine::Log::Info("Directory {} created", path.string());
+  else if (ec)
+    engine::Log::Error("Directory {} cannot be created: {}", path.string(), ec.message());
+}
+
+void ImagesManager::InitFolders() {
+  HandleFolders(Const::RENDER_PATH);
+  HandleFolders(Const::ICONS_PATH);
+  HandleFolders(Const::IMAGES_PATH);
+  HandleFolders(Const::BG_PATH);
+}
+
+bool ImagesManager::Save(std::string_view name, const engine::Texture& tex, std::string_view folder) {
+  return engine::PngCodec::SaveAtomically(tex, FolderPath(folder) / (std::string(name) + ".png"));
+}
+
+void ImagesManager::SaveImage(std::string_view name, const engine::Texture& tex, bool resize) {
+  InitFolders();
+  const int size = int(Const::size.x);
+  std::shared_ptr<engine::Texture> resized;
+  if (resize) resized = Resize(tex, size, int(Const::size.y));
+  const engine::Texture& picture = resized ? *resized : tex;
+  Save(name, picture, Const::RENDER_PATH);
+  Save(name, *Resize(picture, 480, 480), Const::ICONS_PATH);
+}
+
+void ImagesManager::SaveBgImage(std::string_view name, const engine::Texture& tex) {
+  InitFolders();
+  Save(name, tex, Const::BG_PATH);
+}
+
+std::shared_ptr<engine::Texture> ImagesManager::Resize(const engine::Texture& source, int newWidth, int newHeight) {
+  auto out = std::make_shared<engine::Texture>(newWidth, newHeight);
+  out->filter = engine::FilterMode::Point;
+  if (source.Width() == 0 || source.Height() == 0) return out;
+  auto src = source.Pixels();
+  auto dst = out->Pixels();
+  // Sampling at each target pixel's centre, as a full-surface draw with point filtering does.
+  for (int y = 0; y < newHeight; ++y) {
+    const int sy = std::min(source.Height() - 1, int((y + 0.5) * source.Height() / newHeight));
+    for (int x = 0; x < newWidth; ++x) {
+      const int sx = std::min(source.Width() - 1, int((x + 0.5) * source.Width() / newWidth));
+      dst[std::size_t(y) * newWidth + x] = src[std::size_t(sy) * source.Width() + sx];
+    }
+  }
+  out->MarkRowsDirty(0, newHeight - 1);
+  out->Apply();
+  return out;
+}
+
+std::shared_ptr<engine::Texture> ImagesManager::LoadImage(std::string_view name, std::string_view folder) {
+  HandleFolders(Const::RENDER_PATH);
+  HandleFolders(Const::ICONS_PATH);
+  HandleFolders(Const::IMAGES_PATH);
+  const std::filesystem::path file = FolderPath(folder) / (std::string(name) + ".png");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  return engine::PngCodec::Load(file);
+}
+
+}  // namespace content

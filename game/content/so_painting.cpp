@@ -1,0 +1,29 @@
+#include "game/content/so_painting.h"
+
+#include "engine/platform/resources.h"
+#include "game/content/content_loaders.h"
+#include "game/content/json_fields.h"
+
+namespace content {
+
+std::shared_ptr<engine::Texture> SOPainting::GetPicture(bool full) {
+  auto sprite = GetLevelIcon(full);
+  return sprite ? sprite->texture : nullptr;
+}
+
+std::shared_ptr<engine::Texture> SOPainting::GetZones() const {
+  ContentLoaders::Register();
+  return engine::Resources::Load<engine::Texture>("ColorZones/" + Name() + "_color");
+}
+
+bool SOPainting::ReadFields(const nlohmann::json& doc) {
+  if (!SOLevel::ReadFields(doc)) return false;
+  if (auto it = doc.find("mainImageScale"); it != doc.end()) {
+    if (!it->is_number()) return false;
+    mainImageScale = it->get<float>();
+  }
+  return ReadVec2(doc, "offset", offset) && ReadVec2(doc, "Scale", Scale) && ReadColors(doc, "Colors", Colors) &&
+         ReadColors(doc, "Zones", Zones);
+}
+
+}  // namespace content

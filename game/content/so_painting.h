@@ -1,0 +1,35 @@
+// SOPainting: a painting level's record — its palette, zone colours, picture scale and offset, and
+// access to its line drawing ("OutLines/p_<n>") and zone map ("ColorZones/<n>_color").
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
+#include "game/content/so_level.h"
+
+namespace content {
+
+class SOPainting : public SOLevel {
+ public:
+  engine::Vec2 offset{0, 0};
+  engine::Vec2 Scale{0.85f, 0.85f};
+  float mainImageScale = 1;
+  /// The palette offered for this picture.
+  std::vector<engine::Color> Colors;
+  /// The zone map's colours, one per paintable region.
+  std::vector<engine::Color> Zones;
+
+  /// The picture to colour (the full outline when `full`, else the small icon).
+  std::shared_ptr<engine::Sprite> GetOutLine(bool full) { return GetLevelIcon(full); }
+  /// The texture behind GetLevelIcon(full); null when it is missing.
+  std::shared_ptr<engine::Texture> GetPicture(bool full);
+  /// The zone map: each region one exact colour of Zones, outlines black, outside transparent.
+  std::shared_ptr<engine::Texture> GetZones() const;
+
+ protected:
+  bool ReadFields(const nlohmann::json& doc) override;
+};
+
+}  // namespace content

@@ -1,0 +1,100 @@
+#include "tools/bake/image.h"
+
+#include <algorithm>
+
+#include "engine/gfx/png_codec.h"
+#include "engine/gfx/texture.h"
+
+namespace bake {
+
+Image Image::FromCairo(const unsigned char* data, int width, int height, int stride) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t v = row[x];
+      std::uint32_t a = v >> 24, r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
+      engine::Color32 c{};
+      if (a != 0) {
+        // Round to nearest when undoing the premultiplication.
+        c = {std::uint8_t(std::min<std::uint32_t>(255, (r * 255 + a / 2) / a)),
+             std::uint8_t(std::min<std::uint32_t>(255, (g * 255 + a / 2) / a)),
+             std::uint8_t(std::min<std::uint32_t>(255, (b * 255 + a / 2) / a)), std::uint8_t(a)};
+      }
+      image.At(x, y) = c;
+    }
+  }
+  return image;
+}
+
+std::vector<std::uint32_t> Image::ToCairo() const {
+  std::vector<std::uint32_t> out(pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const engine::Color32 c = pixels[i];
+    auto pm = [&](std::uint8_t v) { return (std::uint32_t(v) * c.a + 127) / 255; };
+    out[i] = std::uint32_t(c.a) << 24 | pm(c.r) << 16 | pm(c.g) << 8 | pm(c.b);
+  }
+  return out;
+}
+
+Image Image::Downscale(int factor) const {
+  if (factor <= 1) return *this;
+  Image out(width / factor, height / factor);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      std::uint64_t r = 0, g = 0, b = 0, a = 0;
+      for (int dy = 0; dy < factor; ++dy)
+        for (int dx = 0; dx < factor; ++dx) {
+          const engine::Color32 c = At(x * factor + dx, y * factor + dy);
+          r += std::uint64_t(c.r) * c.a;
+          g += std::uint64_t(c.g) * c.a;
+          b += std::uint64_t(c.b) * c.a;
+          a += c.a;
+        }
+      const std::uint64_t n = std::uint64_t(factor) * factor;
+      engine::Color32 c{};
+      if (a > 0)
+        c = {std::uint8_t((r + a / 2) / a), std::uint8_t((g + a / 2) / a), std::uint8_t((b + a / 2) / a),
+             std::uint8_t((a + n / 2) / n)};
+      if (c.a == 0) c = {};
+      out.At(x, y) = c;
+    }
+  return out;
+}
+
+Image Image::Crop(int x0, int y0, int w, int h) const {
+  Image out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int sx = x0 + x, sy = y0 + y;
+      if (sx >= 0 && sy >= 0 && sx < width && sy < height) out.At(x, y) = At(sx, sy);
+    }
+  return out;
+}
+
+bool Image::Save(const std::filesystem::path& file) const {
+  engine::Texture texture(width, height);
+  auto dst = texture.Pixels();
+  for (int y = 0; y < height; ++y)
+    std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, width,
+                dst.begin() + std::ptrdiff_t(height - 1 - y) * width);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return engine::PngCodec::SaveAtomically(texture, file);
+}
+
+PixelBounds AlphaBounds(const Image& image, std::uint8_t threshold) {
+  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.At(x, y).a > threshold) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+  if (maxX < 0) return {};
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+}  // namespace bake

@@ -1,0 +1,89 @@
+#include "tools/bake/mixup_baker.h"
+
+#include <fmt/format.h>
+
+#include "game/shell/game_type.h"
+#include "tools/bake/svg_renderer.h"
+
+namespace bake {
+namespace {
+
+constexpr int kSize = 1024;
+constexpr int kIconSize = 256;
+constexpr int kPieceMargin = 2;
+// Parts smaller than this are hard for small fingers to pick up.
+constexpr int kMinPieceSide = 120;
+
+}  // namespace
+
+void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter& out) {
+  const std::string& name = level.pictures.front();
+  const SvgDrawing* d = context.Drawing(name);
+  if (!d) return out.Fail(context.DrawingError(name));
+  if (d->parts.empty()) return out.Fail(name + ".svg has no class=\"part\" groups to break into pieces");
+  const std::string n = std::to_string(level.number);
+  const std::string folder = "MixupPieces/" + n + "/";
+
+  std::string error;
+  auto whole = context.FullColour(name, kSize, error);
+  auto icon = context.FullColour(name, kIconSize, error);
+  if (!whole || !icon) return out.Fail(error);
+
+  Image silhouette(kSize, kSize);
+  for (std::size_t i = 0; i < whole->pixels.size(); ++i)
+    if (whole->pixels[i].a) silhouette.pixels[i] = {255, 255, 255, whole->pixels[i].a};
+
+  nlohmann::json pieces = nlohmann::json::array();
+  for (std::size_t i = 0; i < d->parts.size(); ++i) {
+    auto layer = SvgRenderer::Render(d->source, {.canvas = kSize, .layer = "#" + d->parts[i]}, error);
+    if (!layer) return out.Fail(name + ".svg: " + error);
+    // librsvg's geometry queries are wrong for transformed groups: the rendered pixels tell the truth.
+    PixelBounds b = AlphaBounds(*layer);
+    if (b.w == 0) return out.Fail(fmt::format("{}.svg: part \"{}\" draws nothing", name, d->parts[i]));
+    if (b.w < kMinPieceSide && b.h < kMinPieceSide)
+      fmt::print(stderr, "bake: warning: {}.svg: part \"{}\" is only {}x{} px\n", name, d->parts[i], b.w, b.h);
+    b = {b.x - kPieceMargin, b.y - kPieceMargin, b.w + 2 * kPieceMargin, b.h + 2 * kPieceMargin};
+    const std::string sprite = folder + "piece" + std::to_string(i + 1);
+    out.Png(sprite, layer->Crop(b.x, b.y, b.w, b.h));
+    // Homes are anchored positions on the board: from its centre, y up, in canvas pixels.
+    pieces.push_back({{"name", d->parts[i]},
+                      {"sprite", sprite},
+                      {"home", {b.x + b.w / 2.0 - kSize / 2.0, kSize / 2.0 - (b.y + b.h / 2.0)}},
+                      {"size", {b.w, b.h}}});
+  }
+
+  out.Png(folder + "whole", *whole);
+  out.Png(folder + "silhouette", silhouette);
+  out.Png("Icons/" + n, *icon);
+
+  const nlohmann::json& o = level.options;
+  std::string target = HexColor(d->regions.front().fill);
+  if (o.contains("targetColor") && o["targetColor"].is_string())
+    if (auto c = ParseHexColor(o["targetColor"].get<std::string>())) target = HexColor(*c);
+  out.Json("MixupBoards/m" + n, {
+                                    {"name", "m" + n},
+                                    {"level", level.number},
+                                    {"picture", name},
+                                    {"title", d->title},
+                                    {"size", {kSize, kSize}},
+                                    {"scale", o.value("scale", 0.8)},
+                                    {"xPositionCorrection", o.value("xPositionCorrection", 0.0)},
+                                    {"fillImage", folder + "whole"},
+                                    {"silhouette", folder + "silhouette"},
+                                    {"targetColor", target},
+                                    {"clip", o.value("clip", "Voice_" + name)},
+                                    {"pieces", pieces},
+                                });
+  out.Json("MergeBG/" + n, {
+                               {"name", n},
+                               {"GameType", int(shell::Merge)},
+                               {"levelNum", level.number},
+                               {"picture", name},
+                               {"title", d->title},
+                               {"levelIcon", "Icons/" + n},
+                               {"BG", ""},
+                               {"LevelBG", o.value("LevelBG", "")},
+                           });
+}
+
+}  // namespace bake

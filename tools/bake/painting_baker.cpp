@@ -1,0 +1,125 @@
+#include "tools/bake/painting_baker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/shell/game_type.h"
+#include "tools/bake/svg_renderer.h"
+
+namespace bake {
+namespace {
+
+constexpr int kSize = 1024;
+constexpr int kIconSize = 256;
+// The completion check counts pixels brighter than 245 as unpainted: anything the brush cannot reach
+// must stay below it.
+constexpr float kUnpaintableMaxLuminance = 240;
+
+constexpr std::string_view kLineCss = ".region { fill: #ffffff; }";
+
+std::string ZoneCss(const SvgDrawing& d, const std::vector<engine::Color32>& zones) {
+  std::string css = "* { shape-rendering: crispEdges; } .region { stroke: #000000; }\n";
+  for (std::size_t i = 0; i < d.regions.size(); ++i) {
+    const engine::Color32 c = zones[i];
+    css += fmt::format("#{} {{ fill: #{:02x}{:02x}{:02x}; }}\n", d.regions[i].id, c.r, c.g, c.b);
+  }
+  return css;
+}
+
+nlohmann::json Vec2Json(const nlohmann::json& options, const char* key, double x, double y) {
+  if (options.contains(key) && options[key].is_array() && options[key].size() == 2) return options[key];
+  return nlohmann::json::array({x, y});
+}
+
+}  // namespace
+
+int PaintingBaker::MaxRegions() { return 27; }
+
+std::vector<engine::Color32> PaintingBaker::ZoneColours(int regions) {
+  // Three levels per channel, 80 apart: 27 colours, none black. Stepping by 10 (coprime with 27)
+  // keeps neighbouring regions, which are usually drawn one after another, far apart in colour.
+  static constexpr std::uint8_t kLevels[3] = {60, 140, 220};
+  std::vector<engine::Color32> out;
+  for (int i = 0; i < std::min(regions, MaxRegions()); ++i) {
+    const int k = (i * 10 + 5) % 27;
+    out.push_back({kLevels[k / 9], kLevels[(k / 3) % 3], kLevels[k % 3], 255});
+  }
+  return out;
+}
+
+void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter& out) {
+  const std::string& name = level.pictures.front();
+  const SvgDrawing* d = context.Drawing(name);
+  if (!d) return out.Fail(context.DrawingError(name));
+  if (int(d->regions.size()) > MaxRegions())
+    return out.Fail(fmt::format("{}.svg has {} regions, more than {}", name, d->regions.size(), MaxRegions()));
+  const std::vector<engine::Color32> zones = ZoneColours(int(d->regions.size()));
+  const std::string n = std::to_string(level.number);
+
+  std::string error;
+  const std::string zoneCss = ZoneCss(*d, zones);
+  auto zoneMap = SvgRenderer::Render(d->source, {.css = zoneCss, .canvas = kSize}, error);
+  auto line = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kSize}, error);
+  auto icon = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kIconSize}, error);
+  if (!zoneMap || !line || !icon) return out.Fail(name + ".svg: " + error);
+
+  // Hard edges give exact colours, but strokes and details come out in their drawn colour: every
+  // opaque pixel that is not a zone colour is an outline, and outlines are black in a zone map.
+  const std::set<std::uint32_t> zoneWords = [&] {
+    std::set<std::uint32_t> s;
+    for (auto c : zones) s.insert(c.Word());
+    return s;
+  }();
+  for (engine::Color32& p : zoneMap->pixels) {
+    if (p.a < 128) p = {};
+    else if (!zoneWords.count(engine::Color32{p.r, p.g, p.b, 255}.Word())) p = {0, 0, 0, 255};
+    else p.a = 255;
+  }
+
+  // The antialiased line drawing and the hard-edged zone map disagree along the edges by a pixel:
+  // a near-white pixel that the zone map calls outline could never be painted, so dim it.
+  for (std::size_t i = 0; i < line->pixels.size(); ++i) {
+    engine::Color32& p = line->pixels[i];
+    if (p.a == 0) {
+      p = {};
+      continue;
+    }
+    const engine::Color32 z = zoneMap->pixels[i];
+    const bool paintable = z.a > 10 && !(z.r == 0 && z.g == 0 && z.b == 0);
+    const float lum = Luminance(p);
+    if (!paintable && lum > kUnpaintableMaxLuminance) {
+      const float k = kUnpaintableMaxLuminance / lum;
+      p = {std::uint8_t(p.r * k), std::uint8_t(p.g * k), std::uint8_t(p.b * k), p.a};
+    }
+  }
+  for (engine::Color32& p : icon->pixels)
+    if (p.a == 0) p = {};
+
+  out.Png("OutLines/p_" + n, *line);
+  out.Png("ColorZones/" + n + "_color", *zoneMap);
+  out.Png("SmallIcons/p" + n, *icon);
+
+  nlohmann::json colours = nlohmann::json::array(), zoneList = nlohmann::json::array();
+  for (auto c : d->palette) colours.push_back(HexColor(c));
+  for (auto c : zones) zoneList.push_back(HexColor(c));
+  const nlohmann::json& o = level.options;
+  out.Json("PaintingBG/" + n, {
+                                  {"name", n},
+                                  {"GameType", int(shell::Painting)},
+                                  {"levelNum", level.number},
+                                  {"picture", name},
+                                  {"title", d->title},
+                                  {"levelIcon", "SmallIcons/p" + n},
+                                  {"BG", ""},
+                                  {"LevelBG", ""},
+                                  {"offset", Vec2Json(o, "offset", 0, 0)},
+                                  {"Scale", Vec2Json(o, "Scale", 0.85, 0.85)},
+                                  {"mainImageScale", o.value("mainImageScale", 1.0)},
+                                  {"Colors", colours},
+                                  {"Zones", zoneList},
+                              });
+}
+
+}  // namespace bake

@@ -1,0 +1,23 @@
+// PaintingBaker: one painting level — the line drawing to colour ("OutLines/p_<n>": regions white,
+// outlines as drawn, outside transparent), its zone map ("ColorZones/<n>_color": one exact colour per
+// region, hard edges, outlines and details black), the small icon ("SmallIcons/p<n>") and the
+// SOPainting record ("PaintingBG/<n>").
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/bake_context.h"
+#include "tools/bake/level_plan.h"
+
+namespace bake {
+
+class PaintingBaker {
+ public:
+  static void Bake(BakeContext& context, const LevelEntry& level, UnitWriter& out);
+  /// The zone colours of a drawing with `regions` regions: opaque, never black, and every two differ
+  /// by far more than the painter's tolerance of 34 in some channel. At most MaxRegions().
+  static std::vector<engine::Color32> ZoneColours(int regions);
+  static int MaxRegions();
+};
+
+}  // namespace bake
