@@ -1,16 +1,25 @@
 // playroom: the game's entry point. Parses the command line, sets up the engine and runs frames.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/audio_device_sdl.h"
+#include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/frame_loop.h"
+#include "engine/ui/ui_system.h"
+#include "game/ui/safe_area2.h"
+#include "game/ui/ui_preview_scene.h"
 
 namespace {
 
@@ -38,7 +47,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playroom: cannot write the log file %s\n", cl->logFile.c_str());
     return 2;
   }
-  if (!cl->headless && !HasDisplay()) {
+  // Without a display the game runs headless, which needs a number of frames to end.
+  const bool headless = cl->headless || !HasDisplay();
+  if (!cl->headless && !HasDisplay() && cl->frames == 0) {
     std::fprintf(stderr,
                  "playroom: no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                  "Run it headless instead, for example:\n"
@@ -48,20 +59,52 @@ int main(int argc, char** argv) {
   if (!cl->dataDir.empty()) engine::Application::SetDataDir(cl->dataDir);
   if (!cl->language.empty()) engine::Application::SetLanguageOverride(cl->language);
   engine::Resources::SetRoot(PLAYROOM_RES_DIR);
+  if (!cl->device.empty()) {
+    if (!engine::Screen::SimulateDevice(cl->device)) return 2;
+    ui::SafeArea2::Sim = ui::SafeArea2::SimFromDeviceName(cl->device);
+  }
 
   engine::Engine engine;
+  auto& display = engine::UiSystem::Get();
+  display.UseFonts(engine::sdl::CreateFontRasterizer());
+  const engine::DeviceProfile* device = engine::Screen::SimulatedDevice();
+  bool windowed = false;
+  if (!headless) {
+    engine::sdl::WindowOptions options{.width = cl->windowWidth, .height = cl->windowHeight, .fullscreen = cl->fullscreen};
+    if (device) {
+      // The device's picture, letterboxed into a window of the asked width.
+      options.logicalWidth = device->width;
+      options.logicalHeight = device->height;
+      options.height = std::max(64, cl->windowWidth * device->height / device->width);
+    }
+    if (auto window = engine::sdl::OpenWindow(options)) {
+      display.UseWindow(std::move(window->window));
+      display.UseDevice(std::move(window->device));
+      display.UseClock(engine::sdl::CreateClock());
+      windowed = true;
+    } else if (cl->frames == 0) {
+      std::fprintf(stderr, "playroom: the window did not open; run with --headless --frames N instead\n");
+      return 2;
+    }
+  }
+  if (!windowed) {
+    engine::Vec2 size = device ? engine::Vec2{float(device->width), float(device->height)}
+                               : engine::Vec2{float(cl->windowWidth), float(cl->windowHeight)};
+    display.UseWindow(std::make_unique<engine::NullWindow>(size));
+    display.UseDevice(engine::sdl::CreateSoftwareDevice(int(size.x), int(size.y)));
+  }
   // Headless runs mix each frame's time into nothing (or --audio-out); windowed runs play on SDL's device.
   auto& audio = engine.GetModule<engine::AudioSystem>();
-  if (!cl->headless) audio.UseDevice(engine::OpenSdlAudioDevice());
+  if (windowed) audio.UseDevice(engine::OpenSdlAudioDevice());
   audio.SetMuted(cl->mute);
   if ((!cl->audioLog.empty() && !audio.LogStartsTo(cl->audioLog)) ||
       (!cl->audioOut.empty() && !audio.RecordTo(cl->audioOut))) {
     std::fprintf(stderr, "playroom: cannot write the audio files given\n");
     return 2;
   }
-  engine.CreateScene("Start");
-  const double dt = 1.0 / 60.0;
-  for (int frame = 0; cl->frames == 0 || frame < cl->frames; ++frame) engine.Frame(dt);
-  engine::Log::Info("playroom: ran {} frames", cl->frames);
+  // Until the menu exists, the start scene is the UI preview.
+  ui::BuildUiPreviewScene(engine.CreateScene("Start"));
+  int frames = engine::FrameLoop::Run(engine, {.frames = cl->frames, .screenshotDir = cl->screenshotDir});
+  engine::Log::Info("playroom: ran {} frames", frames);
   return 0;
 }

@@ -35,7 +35,7 @@ class RenderDevice {
   virtual void SetClip(const Rect* pixels) = 0;
   /// Draws triangles; `texture` null draws solid vertex colours.
   virtual void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) = 0;
-  /// Shows the frame (a window) or does nothing (headless).
+  /// Shows the frame (a window) or finishes drawing it into the output (headless).
   virtual void Present() = 0;
   /// The pixels of the output as they are now, bottom row first.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;

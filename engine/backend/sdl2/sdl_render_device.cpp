@@ -131,10 +131,47 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
   return data->texture;
 }
 
+bool SdlRenderDevice::DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v,
+                                 std::span<const int> indices) {
+  // An upright quad (corners bottom-left, top-left, top-right, bottom-right) of one colour whose uvs
+  // fall on whole texels: SDL's copy and fill paths are far faster than its triangle rasteriser.
+  if (v.size() != 4 || indices.size() != 6) return false;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  if (!same(v[0].position.x, v[1].position.x) || !same(v[2].position.x, v[3].position.x) ||
+      !same(v[0].position.y, v[3].position.y) || !same(v[1].position.y, v[2].position.y))
+    return false;
+  if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+  if (v[2].position.x <= v[0].position.x || v[1].position.y <= v[0].position.y) return false;
+  const float h = TargetHeight();
+  SDL_FRect dst{v[0].position.x, h - v[1].position.y, v[2].position.x - v[0].position.x,
+                v[1].position.y - v[0].position.y};
+  const Color32 c = v[0].color;
+  if (!tex) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    return SDL_RenderFillRectF(renderer_, &dst) == 0;
+  }
+  if (!same(v[0].uv.x, v[1].uv.x) || !same(v[2].uv.x, v[3].uv.x) || !same(v[0].uv.y, v[3].uv.y) ||
+      !same(v[1].uv.y, v[2].uv.y) || v[2].uv.x <= v[0].uv.x || v[1].uv.y <= v[0].uv.y)
+    return false;
+  const float tw = float(texture->Width()), th = float(texture->Height());
+  const float sx = v[0].uv.x * tw, sy = (1 - v[1].uv.y) * th, sw = (v[2].uv.x - v[0].uv.x) * tw,
+              sh = (v[1].uv.y - v[0].uv.y) * th;
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-2f; };
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+  SDL_Rect src{int(std::lround(sx)), int(std::lround(sy)), int(std::lround(sw)), int(std::lround(sh))};
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  bool ok = SDL_RenderCopyF(renderer_, tex, &src, &dst) == 0;
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return ok;
+}
+
 void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
   if (texture && !tex) return;
+  if (DrawAsCopy(texture, tex, vertices, indices)) return;
   const float h = TargetHeight();
   vertices_.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -150,7 +187,8 @@ void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> verti
 }
 
 void SdlRenderDevice::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+  if (surface_) SDL_RenderFlush(renderer_);  // headless: the frame is finished in the surface
+  else SDL_RenderPresent(renderer_);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::Read(int width, int height) {

@@ -30,6 +30,7 @@ class SdlRenderDevice : public RenderDevice {
 
  private:
   SDL_Texture* Upload(Texture& texture);
+  bool DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v, std::span<const int> indices);
   float TargetHeight() const;
   std::shared_ptr<Texture> Read(int width, int height);
 

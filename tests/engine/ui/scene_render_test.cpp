@@ -183,6 +183,9 @@ TEST_F(SceneRenderTest, LabelsDrawLatinArabicAndHebrewInsideTheirRectangles) {
   // Visual order: Hebrew reads right to left (its first letter drawn last), the number keeps its order.
   ASSERT_EQ(labels[2]->DrawnLines().size(), 1u);
   EXPECT_EQ(labels[2]->DrawnLines()[0], "123 םלוע םולש");
+  // Hebrew words and the neutral between them form one right-to-left run inside Latin text.
+  EXPECT_EQ(engine::TextLayout::Visual(U"A אב · גד B", false), U"A דג · בא B");
+  EXPECT_EQ(engine::TextLayout::Visual(U"אב 12 cd", true), U"cd 12 בא");
   // Arabic letters are joined: the line is drawn from presentation forms (U+FE70..U+FEFF).
   ASSERT_EQ(labels[1]->DrawnLines().size(), 1u);
   std::u32string arabic = engine::TextLayout::DecodeUtf8(labels[1]->DrawnLines()[0]);
