@@ -50,7 +50,10 @@ bool IsComplete(const std::filesystem::path& file) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)),
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      samples_(std::move(samples)),
       id_(gNextClipId++) {
   PLAYROOM_ASSERT(channels == 1 || channels == 2, "a clip is mono or stereo");
   PLAYROOM_ASSERT(sampleRate > 0, "a clip needs a sample rate");
@@ -91,14 +94,13 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     return nullptr;
   }
   if (got != info.frames || error != SF_ERR_NO_ERROR) {
-    Log::Error("audio clip {}: truncated or damaged (read {} of {} frames)", file.string(),
-               static_cast<long long>(got), static_cast<long long>(info.frames));
+    Log::Error("audio clip {}: truncated or damaged (read {} of {} frames)", file.string(), static_cast<long long>(got),
+               static_cast<long long>(info.frames));
     return nullptr;
   }
   std::vector<std::int16_t> samples(buffer.size());
-  std::transform(buffer.begin(), buffer.end(), samples.begin(), [](float s) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  std::transform(buffer.begin(), buffer.end(), samples.begin(),
+                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
   return std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels, std::move(samples));
 }
 

@@ -28,9 +28,7 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem& AudioSystem::Get() { return Engine::Current().GetModule<AudioSystem>(); }
 
-AudioSystem* AudioSystem::Find() {
-  return Engine::Exists() ? Engine::Current().FindModule<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::Find() { return Engine::Exists() ? Engine::Current().FindModule<AudioSystem>() : nullptr; }
 
 void AudioSystem::StartDevice() {
   device_->Start([this](float* out, int frames) {

@@ -21,8 +21,17 @@ ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
 
 std::vector<ALCint> Attributes(int sampleRate) {
   // No HRTF and no limiter: the mix stays linear, which the levels of our clips are made for.
-  return {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate,
-          ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  return {ALC_FORMAT_CHANNELS_SOFT,
+          ALC_STEREO_SOFT,
+          ALC_FORMAT_TYPE_SOFT,
+          ALC_FLOAT_SOFT,
+          ALC_FREQUENCY,
+          sampleRate,
+          ALC_HRTF_SOFT,
+          ALC_FALSE,
+          ALC_OUTPUT_LIMITER_SOFT,
+          ALC_FALSE,
+          0};
 }
 
 // Cubic resampling keeps pitched loops (up to 3x) clean at a small cost.
@@ -74,8 +83,7 @@ bool Mixer::SetSampleRate(int sampleRate) {
   if (!device_) return Open(sampleRate);
   if (sampleRate == sampleRate_) return true;
   std::vector<ALCint> attributes = Attributes(sampleRate);
-  if (!alcIsExtensionPresent(Dev(device_), "ALC_SOFT_HRTF") ||
-      !alcResetDeviceSOFT(Dev(device_), attributes.data())) {
+  if (!alcIsExtensionPresent(Dev(device_), "ALC_SOFT_HRTF") || !alcResetDeviceSOFT(Dev(device_), attributes.data())) {
     Log::Error("audio: cannot switch the mix to {} Hz", sampleRate);
     return false;
   }

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct SoundStart {
-  double time = 0;       // game time, seconds
-  std::string source;    // AudioSource::Label()
-  std::string clip;      // the clip's name
+  double time = 0;     // game time, seconds
+  std::string source;  // AudioSource::Label()
+  std::string clip;    // the clip's name
   float volume = 1;
   bool loop = false;
   float pitch = 1;

@@ -13,8 +13,10 @@ void MusicMuteHandler::Awake() {
 
 // Without a manager the flag is still stored, so the choice holds when the music next starts.
 void MusicMuteHandler::ChangeSoundManagerValue(bool state) {
-  if (soundsManager) soundsManager->SetIsMusicMute(!state);
-  else SaveManager::SetBool(SaveManager::SaveKeys::MuteMusic, !state);
+  if (soundsManager)
+    soundsManager->SetIsMusicMute(!state);
+  else
+    SaveManager::SetBool(SaveManager::SaveKeys::MuteMusic, !state);
 }
 
 bool MusicMuteHandler::GetSoundManagerValue() {

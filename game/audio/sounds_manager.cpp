@@ -158,6 +158,8 @@ engine::Routine SoundsManager::FadeUp() {
   }
 }
 
-void SoundsManager::UpdateClips(std::vector<std::shared_ptr<engine::AudioClip>> clips) { audioClips = std::move(clips); }
+void SoundsManager::UpdateClips(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
+  audioClips = std::move(clips);
+}
 
 }  // namespace audio

@@ -16,6 +16,8 @@ void SoundsMuteHandler::ChangeSoundManagerValue(bool state) {
   if (soundsManager) soundsManager->Unmute();
 }
 
-bool SoundsMuteHandler::GetSoundManagerValue() { return SaveManager::GetBool(SaveManager::SaveKeys::MuteSounds, false); }
+bool SoundsMuteHandler::GetSoundManagerValue() {
+  return SaveManager::GetBool(SaveManager::SaveKeys::MuteSounds, false);
+}
 
 }  // namespace audio

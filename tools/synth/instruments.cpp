@@ -69,8 +69,7 @@ Voice Additive(double hz, double seconds, double attack, std::initializer_list<P
 
 Voice Marimba(double hz, float v) {
   // A bar's overtones sit near 4 and 10 times the fundamental and die away fast.
-  return Additive(hz, 1.2, 0.002,
-                  {{1, 0.5 * v, 4.5}, {4, 0.12 * v, 18}, {10, 0.03 * v, 40}, {2, 0.04 * v, 9}});
+  return Additive(hz, 1.2, 0.002, {{1, 0.5 * v, 4.5}, {4, 0.12 * v, 18}, {10, 0.03 * v, 40}, {2, 0.04 * v, 9}});
 }
 
 Voice Bell(double hz, float v, double seconds) {
@@ -79,14 +78,15 @@ Voice Bell(double hz, float v, double seconds) {
 }
 
 Voice Pluck(double hz, float v) {
-  return Additive(hz, 1.4, 0.003,
-                  {{1, 0.42 * v, 3}, {2, 0.2 * v, 4.5}, {3, 0.1 * v, 6}, {4, 0.05 * v, 8}, {5, 0.025 * v, 10},
-                   {6, 0.012 * v, 12}});
+  return Additive(
+      hz, 1.4, 0.003,
+      {{1, 0.42 * v, 3}, {2, 0.2 * v, 4.5}, {3, 0.1 * v, 6}, {4, 0.05 * v, 8}, {5, 0.025 * v, 10}, {6, 0.012 * v, 12}});
 }
 
 Voice Pad(double hz, double seconds, float v) {
   const double release = 0.6;
-  Voice a = Additive(hz * 1.0017, seconds + release, 0.35, {{1, 0.22 * v, 0.25}, {2, 0.05 * v, 0.4}, {3, 0.02 * v, 0.6}});
+  Voice a =
+      Additive(hz * 1.0017, seconds + release, 0.35, {{1, 0.22 * v, 0.25}, {2, 0.05 * v, 0.4}, {3, 0.02 * v, 0.6}});
   Voice b = Additive(hz / 1.0017, seconds + release, 0.45, {{1, 0.22 * v, 0.25}, {2, 0.05 * v, 0.4}});
   for (std::size_t i = 0; i < a.size(); ++i) {
     const double t = double(i) / kRate;

@@ -22,9 +22,12 @@ using synth::Kind;
 // Loudness targets, short-term RMS in full-scale units, and the peak no sound may pass.
 float TargetRms(Kind kind) {
   switch (kind) {
-    case Kind::Effect: return 0.16f;  // about -16 dBFS
-    case Kind::Loop: return 0.09f;    // loops run on under other sounds
-    case Kind::Music: return 0.06f;   // and music lies under everything
+    case Kind::Effect:
+      return 0.16f;  // about -16 dBFS
+    case Kind::Loop:
+      return 0.09f;  // loops run on under other sounds
+    case Kind::Music:
+      return 0.06f;  // and music lies under everything
   }
   return 0.1f;
 }

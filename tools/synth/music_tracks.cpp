@@ -16,9 +16,9 @@ Voice SoftBell(double hz, float v) { return Bell(hz, v, 1.5); }
 
 struct Style {
   const char* title;
-  int tonic;   // semitones from A4 to the tonic (C = 3, D = 5, F = -4...)
+  int tonic;  // semitones from A4 to the tonic (C = 3, D = 5, F = -4...)
   double bpm;
-  int bars;    // 4/4 bars; the loop is exactly this long
+  int bars;  // 4/4 bars; the loop is exactly this long
   Instrument lead;
   Instrument counter;
   bool shaker;
@@ -114,11 +114,11 @@ Signal Render(const Style& style) {
 
 std::vector<Recipe> MusicTracks() {
   static const Style kStyles[] = {
-      {"MenuBG", 3, 104, 16, &Marimba, &SoftBell, true, 101},     // C major, 36.9 s
-      {"MatchemBG", -4, 112, 16, &Pluck, &Marimba, true, 202},    // F major, 34.3 s
-      {"MixupBG", -2, 96, 12, &SoftBell, &Pluck, false, 303},     // G major, 30.0 s
-      {"JigsawBG", 5, 118, 16, &Marimba, &Pluck, true, 404},      // D major, 32.5 s
-      {"DrawBG", 1, 90, 12, &SoftBell, &Marimba, false, 505},     // B flat major, 32.0 s
+      {"MenuBG", 3, 104, 16, &Marimba, &SoftBell, true, 101},   // C major, 36.9 s
+      {"MatchemBG", -4, 112, 16, &Pluck, &Marimba, true, 202},  // F major, 34.3 s
+      {"MixupBG", -2, 96, 12, &SoftBell, &Pluck, false, 303},   // G major, 30.0 s
+      {"JigsawBG", 5, 118, 16, &Marimba, &Pluck, true, 404},    // D major, 32.5 s
+      {"DrawBG", 1, 90, 12, &SoftBell, &Marimba, false, 505},   // B flat major, 32.0 s
   };
   std::vector<Recipe> out;
   for (const Style& style : kStyles) out.push_back({style.title, Kind::Music, [&style] { return Render(style); }});

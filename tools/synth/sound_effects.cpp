@@ -225,13 +225,12 @@ std::vector<Recipe> SoundEffects() {
 
   add("Draw1", Kind::Effect, [] { return PencilStroke(0.35, 81); });
   add("Draw2", Kind::Effect, [] { return PencilStroke(0.5, 82); });
-  add("Draw3", Kind::Loop, [] {
-    return NoiseLoop(2.0, 83, 3800, 0.9, 1600, ScratchGrains(2.0, 83, 40), false);
-  });
+  add("Draw3", Kind::Loop, [] { return NoiseLoop(2.0, 83, 3800, 0.9, 1600, ScratchGrains(2.0, 83, 40), false); });
   add("Erase", Kind::Loop, [] {
     // Back-and-forth rubbing, five strokes a second; the loop holds a whole number of them.
-    return NoiseLoop(2.0, 84, 1100, 0.8, 380,
-                     [](double t) { return 0.3 + 0.7 * std::pow(std::sin(3.14159265358979 * 5 * t), 2); }, false);
+    return NoiseLoop(
+        2.0, 84, 1100, 0.8, 380, [](double t) { return 0.3 + 0.7 * std::pow(std::sin(3.14159265358979 * 5 * t), 2); },
+        false);
   });
   return r;
 }

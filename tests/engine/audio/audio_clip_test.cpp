@@ -35,7 +35,8 @@ class AudioClipTest : public ::testing::Test {
     SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
     EXPECT_NE(sf, nullptr) << sf_strerror(nullptr);
     std::vector<float> s(48000 * std::size_t(channels));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * float(std::sin(2 * M_PI * 440 * double(i / channels) / 48000));
+    for (std::size_t i = 0; i < s.size(); ++i)
+      s[i] = 0.5f * float(std::sin(2 * M_PI * 440 * double(i / channels) / 48000));
     sf_writef_float(sf, s.data(), 48000);
     sf_close(sf);
     return file;
@@ -74,7 +75,7 @@ TEST_F(AudioClipTest, MissingOrCutOffFilesGiveNullAndALogLine) {
   for (const char* name : {"Cut.wav", "Cut.ogg"}) {
     log.Clear();
     fs::path file = Write(name, fs::path(name).extension() == ".wav" ? SF_FORMAT_WAV | SF_FORMAT_PCM_16
-                                                                      : SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+                                                                     : SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     fs::resize_file(file, fs::file_size(file) * 3 / 4);
     EXPECT_EQ(engine::AudioClip::FromFile(file), nullptr) << name;
     EXPECT_GE(log.Count(name, engine::LogLevel::Error), 1) << name;

@@ -20,7 +20,8 @@ using audio_test::Sine;
 class AudioSystemTest : public testing_support::EngineFixture {
  protected:
   AudioSystemTest()
-      : audio(engine::AudioSystem::Get()), dir(fs::temp_directory_path() / ("playroom_mix_" + std::to_string(::getpid()))) {
+      : audio(engine::AudioSystem::Get()),
+        dir(fs::temp_directory_path() / ("playroom_mix_" + std::to_string(::getpid()))) {
     fs::create_directories(dir);
   }
   ~AudioSystemTest() override { fs::remove_all(dir); }
