@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/motion/parsed_text_cache.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -162,20 +162,14 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const nlohmann::json& json, 
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path) {
-  static std::map<std::string, std::pair<std::shared_ptr<TextAsset>, std::shared_ptr<const AnimationClip>>, std::less<>>
-      cache;
-  auto text = Resources::Load<TextAsset>(path);
-  if (!text) return nullptr;
-  auto it = cache.find(path);
-  if (it != cache.end() && it->second.first == text) return it->second.second;
-  auto json = nlohmann::json::parse(text->text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error("Animation clip {}: not valid JSON", path);
-    return nullptr;
-  }
-  std::shared_ptr<const AnimationClip> clip = Parse(json, path);
-  cache[std::string(path)] = {text, clip};
-  return clip;
+  return ParsedTextCache<AnimationClip>::Load(path, [](std::string_view text, std::string_view name) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+      Log::Error("Animation clip {}: not valid JSON", name);
+      return std::shared_ptr<AnimationClip>();
+    }
+    return Parse(json, name);
+  });
 }
 
 void AnimationClip::Sample(SceneObject& root, float time, std::set<std::string>& reported) const {

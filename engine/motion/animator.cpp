@@ -6,7 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/motion/animator_system.h"
+#include "engine/core/time.h"
+#include "engine/motion/component_stepper.h"
 
 namespace engine {
 namespace {
@@ -14,12 +15,13 @@ constexpr int kMaxTransitionsPerFrame = 16;  // a ring of empty states must not 
 constexpr float kEpsilon = 1e-6f;
 }  // namespace
 
-void Animator::Awake() { Engine::Current().GetModule<AnimatorSystem>().Add(*this); }
+using AnimatorStepper = ComponentStepper<Animator, 100>;  // after tweens, before skeletons
 
-void Animator::OnDestroy() {
-  if (Engine::Exists())
-    if (auto* system = Engine::Current().FindModule<AnimatorSystem>()) system->Remove(*this);
-}
+void Animator::Awake() { AnimatorStepper::Join(*this); }
+
+void Animator::OnDestroy() { AnimatorStepper::Leave(*this); }
+
+void Animator::FrameStep() { Advance(realtime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void Animator::OnDisable() {
   // Deactivating the object restarts the machine; disabling only the animator keeps where it is.

@@ -45,8 +45,10 @@ class Animator : public Component {
   /// Seconds into the current state's clip.
   float StateTime() const { return time_; }
 
-  /// Advances the state machine by `dt` seconds (the frame loop calls this).
+  /// Advances the state machine by `dt` seconds.
   void Advance(float dt);
+  /// One frame's advance (game time, or real time with `realtime`); the frame loop calls it.
+  void FrameStep();
 
  protected:
   void Awake() override;

@@ -1,11 +1,11 @@
 #include "engine/motion/animator_controller.h"
 
 #include <algorithm>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/motion/parsed_text_cache.h"
 #include "engine/platform/resources.h"
 
 namespace engine {
@@ -88,16 +88,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
-  static std::map<std::string, std::pair<std::shared_ptr<TextAsset>, std::shared_ptr<const AnimatorController>>,
-                  std::less<>>
-      cache;
-  auto text = Resources::Load<TextAsset>(path);
-  if (!text) return nullptr;
-  auto it = cache.find(path);
-  if (it != cache.end() && it->second.first == text) return it->second.second;
-  std::shared_ptr<const AnimatorController> c = Parse(text->text, path);
-  cache[std::string(path)] = {text, c};
-  return c;
+  return ParsedTextCache<AnimatorController>::Load(path, &AnimatorController::Parse);
 }
 
 }  // namespace engine

@@ -30,15 +30,7 @@ class PropertyTween : public TweenNode {
   PropertyTween(Getter get, Setter set, const TweenDef<V>& def)
       : get_(std::move(get)), set_(std::move(set)), duration_(def.duration), ease_(def.ease), curve_(def.curve),
         startValue_(def.start), to_(def.to), relative_(def.relative), from_(def.from) {
-    delay = def.delay;
-    loops = def.loops;
-    loopType = def.loopType;
-    realtime = def.realtime;
-    paused = def.paused;
-    tag = def.id;
-    onUpdate = def.onUpdate;
-    onComplete = def.onComplete;
-    onKill = def.onKill;
+    TakeSettings(def);
   }
 
   float CycleDuration() const override { return duration_; }

@@ -29,17 +29,7 @@ class CallbackNode : public TweenNode {
 
 }  // namespace
 
-SequenceNode::SequenceNode(const SequenceDef& def) {
-  delay = def.delay;
-  loops = def.loops;
-  loopType = def.loopType;
-  realtime = def.realtime;
-  paused = def.paused;
-  tag = def.id;
-  onUpdate = def.onUpdate;
-  onComplete = def.onComplete;
-  onKill = def.onKill;
-}
+SequenceNode::SequenceNode(const SequenceDef& def) { TakeSettings(def); }
 
 void SequenceNode::Insert(double at, std::unique_ptr<TweenNode> child) {
   if (!child) return;

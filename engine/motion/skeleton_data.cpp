@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/motion/parsed_text_cache.h"
 #include "engine/platform/resources.h"
 
 namespace engine {
@@ -154,16 +155,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
-  static std::map<std::string, std::pair<std::shared_ptr<TextAsset>, std::shared_ptr<const SkeletonData>>,
-                  std::less<>>
-      cache;
-  auto text = Resources::Load<TextAsset>(path);
-  if (!text) return nullptr;
-  auto it = cache.find(path);
-  if (it != cache.end() && it->second.first == text) return it->second.second;
-  std::shared_ptr<const SkeletonData> data = Parse(text->text, path);
-  cache[std::string(path)] = {text, data};
-  return data;
+  return ParsedTextCache<SkeletonData>::Load(path, &SkeletonData::Parse);
 }
 
 }  // namespace engine

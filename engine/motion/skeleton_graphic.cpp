@@ -6,16 +6,18 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/motion/skeleton_system.h"
+#include "engine/core/time.h"
+#include "engine/motion/component_stepper.h"
 
 namespace engine {
 
-void SkeletonGraphic::Awake() { Engine::Current().GetModule<SkeletonSystem>().Add(*this); }
+using SkeletonStepper = ComponentStepper<SkeletonGraphic, 200>;  // after animators
 
-void SkeletonGraphic::OnDestroy() {
-  if (Engine::Exists())
-    if (auto* system = Engine::Current().FindModule<SkeletonSystem>()) system->Remove(*this);
-}
+void SkeletonGraphic::Awake() { SkeletonStepper::Join(*this); }
+
+void SkeletonGraphic::OnDestroy() { SkeletonStepper::Leave(*this); }
+
+void SkeletonGraphic::FrameStep() { Step(Time::DeltaTime()); }
 
 void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
   data_ = std::move(data);

@@ -28,8 +28,10 @@ class SkeletonGraphic : public Graphic {
   const SkeletonData* Data();
   SkeletonAnimationState& AnimationState() { return state_; }
 
-  /// Advances the animation by `dt` seconds of game time and recomputes the pose (the frame loop calls it).
+  /// Advances the animation by `dt` seconds and recomputes the pose.
   void Step(float dt);
+  /// One frame's step in game time; the frame loop calls it.
+  void FrameStep();
   /// Bone `bone`'s transform into the object's local space (identity if unknown).
   Affine BoneTransform(std::string_view bone) const;
 

@@ -41,6 +41,20 @@ class TweenNode {
   bool killed = false;
   bool nested = false;     // driven by a sequence
 
+  /// Copies the settings every kind of definition has (delay, loops, callbacks...).
+  template <class Def>
+  void TakeSettings(const Def& def) {
+    delay = def.delay;
+    loops = def.loops;
+    loopType = def.loopType;
+    realtime = def.realtime;
+    paused = def.paused;
+    tag = def.id;
+    onUpdate = def.onUpdate;
+    onComplete = def.onComplete;
+    onKill = def.onKill;
+  }
+
   /// Seconds of one cycle.
   virtual float CycleDuration() const = 0;
   /// Delay plus all cycles; infinite for endless loops.
