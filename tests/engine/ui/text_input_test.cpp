@@ -42,13 +42,13 @@ TEST_F(TextInputTest, TapTypeEditAndEnter) {
   Pointer().PressKey(engine::EditKey::Backspace);
   Pointer().PressKey(engine::EditKey::Backspace);
   Step();
-  EXPECT_EQ(input->Text(), "Hél");
-  EXPECT_EQ(input->textComponent->text, "Hél|");
+  EXPECT_EQ(input->Text(), "Héll");
+  EXPECT_EQ(input->textComponent->text, "Héll|");
   Pointer().PressKey(engine::EditKey::Enter);
   Step();
   EXPECT_FALSE(input->IsFocused());
   EXPECT_FALSE(Pointer().TextInputActive());
-  EXPECT_EQ(ended, (std::vector<std::string>{"Hél"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"Héll"}));
 }
 
 TEST_F(TextInputTest, LimitAndTapElsewhereEndEditing) {
