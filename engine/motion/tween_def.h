@@ -36,7 +36,8 @@ struct TweenDef {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   bool relative = false;
-  /// Plays from `to` to the value the target has when the tween is made; the target jumps to `to` at once.
+  /// Plays from `to` (an offset from the target's value with `relative`) back to the start value (the
+  /// target's value when the tween is made, or `start`); the target jumps to `to` at once.
   bool from = false;
   /// Steps with real time, unaffected by the time scale.
   bool realtime = false;

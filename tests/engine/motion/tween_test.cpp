@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,42 @@ TEST_F(TweenTest, YoyoSequencePlaysBackwards) {
   Run(1);
   EXPECT_EQ(rect.anchoredPosition, (engine::Vec2{0, 0}));
   EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenTest, EveryTransformTweenWritesItsOwnProperty) {
+  // Each factory, halfway through a linear second: the property it names has moved halfway, no other.
+  struct Case {
+    const char* name;
+    std::function<void(engine::UiRect&)> start;
+    std::function<float(const engine::UiRect&)> read;
+  };
+  const Case cases[] = {
+      {"Move", [](engine::UiRect& r) { Tween::Move(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true}); },
+       [](const engine::UiRect& r) { return r.Position().x; }},
+      {"LocalMove", [](engine::UiRect& r) { Tween::LocalMove(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true}); },
+       [](const engine::UiRect& r) { return r.LocalPosition().x; }},
+      {"AnchorMove", [](engine::UiRect& r) { Tween::AnchorMove(r, {.to = {100, 0}, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.anchoredPosition.x; }},
+      {"AnchorMoveY", [](engine::UiRect& r) { Tween::AnchorMoveY(r, {.to = 100, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.anchoredPosition.y; }},
+      {"Scale", [](engine::UiRect& r) { Tween::Scale(r, {.to = {3, 1, 1}, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.localScale.x; }},
+      {"ScaleXY", [](engine::UiRect& r) { Tween::ScaleXY(r, {.to = {1, 3}, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.localScale.y; }},
+      {"Rotate", [](engine::UiRect& r) { Tween::Rotate(r, {.to = 100, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.localEulerAngles.z; }},
+      {"RotateEuler", [](engine::UiRect& r) { Tween::RotateEuler(r, {.to = {100, 0, 0}, .ease = Ease::Linear}); },
+       [](const engine::UiRect& r) { return r.localEulerAngles.x; }},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject& o = scene.CreateObject(c.name);
+    const float before = c.read(o.Rect());
+    c.start(o.Rect());
+    Run(0.5);
+    EXPECT_FLOAT_EQ(c.read(o.Rect()) - before, 50 * (c.name[0] == 'S' ? 0.02f : 1)) << c.name;
+    EXPECT_EQ(o.Rect().localScale.z, 1) << c.name;
+    Tween::KillAll();
+  }
 }
 
 TEST_F(TweenTest, ColourAndCanvasGroupFades) {
