@@ -34,12 +34,15 @@ void Renderer::End() { effects_.EndFrame(); }
 
 Rect Renderer::CurrentClip() const {
   if (!clips_.empty()) return clips_.back();
-  Vec2 size = device_->OutputSize();
-  return {0, 0, size.x, size.y};
+  return {-1e7f, -1e7f, 2e7f, 2e7f};  // everything: the device clips to its output anyway
 }
 
 void Renderer::PushClip(Rect pixels) {
-  clips_.push_back(Intersect(CurrentClip(), pixels));
+  Bounds b;
+  for (Vec2 corner : {pixels.Min(), pixels.Max(), Vec2{pixels.x, pixels.y + pixels.height},
+                      Vec2{pixels.x + pixels.width, pixels.y}})
+    b.Add(view_.Apply(corner));
+  clips_.push_back(Intersect(CurrentClip(), {b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y}));
   device_->SetClip(&clips_.back());
 }
 
@@ -53,6 +56,7 @@ void Renderer::Draw(const UiMesh& mesh, const Affine& world, Color tint, const M
   if (mesh.vertices.empty() || mesh.indices.empty()) return;
   if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return;
   Texture* texture = mesh.texture.get();
+  const Affine place = view_ * world;
   vertices_.resize(mesh.vertices.size());
 
   const EffectOutput* effect = nullptr;
@@ -89,7 +93,7 @@ void Renderer::Draw(const UiMesh& mesh, const Affine& world, Color tint, const M
       const float oy = o.y + (px.y - (source.y - pad)) * o.height / (source.height + 2 * pad);
       texel = {ox / float(effect->texture->Width()), oy / float(effect->texture->Height())};
     }
-    vertices_[i] = {world.Apply(position), ToColor32(v.color * tint), texel};
+    vertices_[i] = {place.Apply(position), ToColor32(v.color * tint), texel};
   }
   Texture* drawn = effect ? effect->texture.get() : texture;
   device_->Draw(drawn, vertices_, mesh.indices);

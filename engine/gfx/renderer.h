@@ -37,6 +37,10 @@ class Renderer {
   /// a material with an effect draws the effect's output instead of the mesh's texture.
   void Draw(const UiMesh& mesh, const Affine& world, Color tint, const Material* material = nullptr);
 
+  /// Maps world pixels to output pixels for what follows (an offscreen target shows a part of the world).
+  void SetView(const Affine& view) { view_ = view; }
+  const Affine& View() const { return view_; }
+
   /// Writes what is on the output now to a PNG file; false (with a log line) on failure.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -46,6 +50,7 @@ class Renderer {
 
  private:
   RenderDevice* device_;
+  Affine view_;
   std::vector<Rect> clips_;
   std::vector<RenderVertex> vertices_;
   EffectCache effects_;

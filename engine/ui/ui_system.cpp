@@ -114,6 +114,17 @@ void UiSystem::Render() {
   device_->Present();
 }
 
+bool UiSystem::RenderInto(SceneObject& root, RenderTarget& target, engine::Rect area, Color clear) {
+  if (area.width <= 0 || area.height <= 0 || !device_->BeginTarget(target.Width(), target.Height())) return false;
+  renderer_.SetView(Affine::Scale({float(target.Width()) / area.width, float(target.Height()) / area.height}) *
+                    Affine::Translate(-area.Min()));
+  renderer_.Begin(clear);
+  CanvasRenderer::DrawTree(root, renderer_);
+  renderer_.SetView({});
+  device_->EndTarget(*target.GetTexture());
+  return true;
+}
+
 std::shared_ptr<Texture> UiSystem::Capture() {
   Draw();
   return device_->ReadPixels();

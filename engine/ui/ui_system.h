@@ -16,6 +16,7 @@
 #include "engine/backend/window.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/gfx/render_target.h"
 #include "engine/gfx/renderer.h"
 
 namespace engine {
@@ -56,6 +57,9 @@ class UiSystem : public EngineModule {
   std::shared_ptr<Texture> Capture();
   /// Draws now and writes a PNG; false (with a log line) on failure.
   bool SaveScreenshot(const std::filesystem::path& file);
+  /// Draws `root`'s subtree into `target`, the world rectangle `area` (pixels) filling it; false when
+  /// the device has no offscreen targets (the null device).
+  bool RenderInto(SceneObject& root, RenderTarget& target, engine::Rect area, Color clear = Color::Clear());
   /// Frames drawn since the module started.
   int FramesDrawn() const { return framesDrawn_; }
 

@@ -59,6 +59,7 @@ void SdlRenderDevice::SetOutputSize(int width, int height) {
     alive_ = std::make_shared<int>(0);
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
+    targetActive_ = false;
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     renderer_ = renderer;
@@ -71,7 +72,7 @@ void SdlRenderDevice::SetOutputSize(int width, int height) {
   SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
-float SdlRenderDevice::TargetHeight() const { return target_ ? float(targetHeight_) : OutputSize().y; }
+float SdlRenderDevice::TargetHeight() const { return targetActive_ ? float(targetHeight_) : OutputSize().y; }
 
 void SdlRenderDevice::Begin(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -226,14 +227,16 @@ bool SdlRenderDevice::BeginTarget(int width, int height) {
     targetWidth_ = width;
     targetHeight_ = height;
   }
-  return SDL_SetRenderTarget(renderer_, target_) == 0;
+  targetActive_ = SDL_SetRenderTarget(renderer_, target_) == 0;
+  return targetActive_;
 }
 
 void SdlRenderDevice::EndTarget(Texture& into) {
-  if (!target_) return;
+  if (!targetActive_) return;
   SDL_RenderFlush(renderer_);
   auto pixels = Read(targetWidth_, targetHeight_);
   SDL_SetRenderTarget(renderer_, nullptr);
+  targetActive_ = false;
   if (into.Width() == pixels->Width() && into.Height() == pixels->Height()) {
     into.SetPixels(pixels->Pixels());
     into.Apply();

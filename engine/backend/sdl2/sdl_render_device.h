@@ -40,6 +40,7 @@ class SdlRenderDevice : public RenderDevice {
   int logicalWidth_ = 0, logicalHeight_ = 0;
   SDL_Texture* target_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
+  bool targetActive_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing
   std::vector<SDL_Vertex> vertices_;
   std::vector<Color32> scratch_;

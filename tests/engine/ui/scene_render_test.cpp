@@ -200,6 +200,24 @@ TEST_F(SceneRenderTest, EverythingTogetherInOnePicture) {
   ui.SaveScreenshot(std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "test-screenshots" / "scene_render.png");
 }
 
+TEST_F(SceneRenderTest, ASubtreeRendersIntoATargetTexture) {
+  SceneObject& group = canvas.CreateChild("Picture");
+  group.Rect().Stretch();
+  Box(group, {450, 500}, {100, 200}, kRed);
+  Box(group, {550, 500}, {100, 200}, kGreen);
+  Box(canvas, {500, 500}, {50, 50}, kBlue);  // outside the subtree: not drawn into the target
+  Step();
+  engine::RenderTarget target(50, 100);
+  ASSERT_TRUE(ui.RenderInto(group, target, {400, 400, 200, 200}));
+  const auto& t = *target.GetTexture();
+  EXPECT_TRUE(Near(t.GetPixel(10, 50), kRed));
+  EXPECT_TRUE(Near(t.GetPixel(40, 50), kGreen));
+  EXPECT_TRUE(Near(t.GetPixel(25, 90), kRed) || Near(t.GetPixel(25, 90), kGreen));
+  EXPECT_EQ(t.GetPixel(10, 50).a, 255);
+  Capture();
+  EXPECT_TRUE(Near(Pixel(500, 500), kBlue)) << "the screen is drawn as before";
+}
+
 TEST_F(SceneRenderTest, BidiRunsKeepTheirOrderInsideOtherText) {
   // Hebrew words and the neutral between them form one right-to-left run inside Latin text.
   EXPECT_EQ(engine::TextLayout::Visual(U"A אב · גד B", false), U"A דג · בא B");
