@@ -172,6 +172,23 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path) 
   });
 }
 
+void AnimationClip::SendEvents(SceneObject& receiver, float from, float to, bool includeFrom, bool loop,
+                               const std::function<bool()>& goOn, std::string_view who) const {
+  if (events.empty()) return;
+  loop = loop && length > 0;
+  const int firstLoop = loop ? int(std::floor(from / length)) : 0;
+  const int lastLoop = loop ? std::min(int(std::floor(to / length)), firstLoop + 1000) : 0;
+  for (int k = firstLoop; k <= lastLoop; ++k) {
+    for (const Event& e : events) {
+      const float t = float(k) * length + e.time;
+      if (!(t > from || (includeFrom && t == from)) || t > to) continue;
+      if (!receiver.SendMessage(e.function))
+        Log::Error("{} on \"{}\": no handler for the animation event \"{}\"", who, receiver.Name(), e.function);
+      if (!goOn()) return;
+    }
+  }
+}
+
 void AnimationClip::Sample(SceneObject& root, float time, std::set<std::string>& reported) const {
   for (const Track& track : tracks) {
     SceneObject* target = track.path.empty() ? &root : root.FindChild(track.path);

@@ -3,6 +3,7 @@
 // described in assets/animations/README.md.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +49,11 @@ class AnimationClip {
   /// Writes every track's value at `time` (seconds, within 0..length) under `root`. Paths that find no
   /// object are logged once each into `reported` and skipped.
   void Sample(SceneObject& root, float time, std::set<std::string>& reported) const;
+  /// Sends the events passed when play moves from `from` to `to` seconds (with `includeFrom`, an event
+  /// exactly at `from` too; with `loop`, on every loop) to `receiver` through SendMessage, in time order,
+  /// while `goOn()` stays true (an event may stop or replace what is playing). `who` names the player in logs.
+  void SendEvents(SceneObject& receiver, float from, float to, bool includeFrom, bool loop,
+                  const std::function<bool()>& goOn, std::string_view who) const;
 };
 
 }  // namespace engine

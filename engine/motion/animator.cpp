@@ -166,22 +166,11 @@ void Animator::MoveClip(float to) {
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
-  const auto clip = controller_->states[state_].clip;  // keeps the clip alive while events run
-  if (clip->events.empty()) return;
-  const float L = clip->length;
-  const bool loop = controller_->states[state_].loop && L > 0;
-  const int firstLoop = loop ? int(std::floor(from / L)) : 0;
-  const int lastLoop = loop ? std::min(int(std::floor(to / L)), firstLoop + 1000) : 0;
+  const auto& state = controller_->states[state_];
+  const auto clip = state.clip;  // keeps the clip alive while events run
   const unsigned entries = entries_;
-  for (int k = firstLoop; k <= lastLoop; ++k) {
-    for (const auto& e : clip->events) {
-      const float t = float(k) * L + e.time;
-      if (!(t > from || (includeFrom && t == from)) || t > to) continue;
-      if (!Owner().SendMessage(e.function))
-        Log::Error("Animator on \"{}\": no handler for the animation event \"{}\"", Owner().Name(), e.function);
-      if (entries_ != entries || !IsActiveAndEnabled()) return;
-    }
-  }
+  clip->SendEvents(Owner(), from, to, includeFrom, state.loop,
+                   [&] { return entries_ == entries && IsActiveAndEnabled(); }, "Animator");
 }
 
 }  // namespace engine
