@@ -66,6 +66,7 @@ std::shared_ptr<const Image> BakeContext::FullColour(const std::string& name, in
 void UnitWriter::Png(const std::string& path, const Image& image) {
   if (!image.Save(out_ / (path + ".png"))) Fail("cannot write " + path + ".png");
   outputs_.push_back(path + ".png");
+  wrote_ = true;
 }
 
 void UnitWriter::Json(const std::string& path, const nlohmann::json& doc) {
@@ -78,6 +79,7 @@ void UnitWriter::Json(const std::string& path, const nlohmann::json& doc) {
     if (in) old << in.rdbuf();
     if (in && old.str() == text) return;
   }
+  wrote_ = true;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   std::filesystem::path temp = file;

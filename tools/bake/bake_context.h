@@ -55,6 +55,8 @@ class UnitWriter {
   void Fail(std::string message);
 
   bool Failed() const { return !error_.empty(); }
+  /// Whether any file was written (Json skips unchanged ones).
+  bool Wrote() const { return wrote_; }
   const std::string& Error() const { return error_; }
   const std::vector<std::string>& Outputs() const { return outputs_; }
 
@@ -62,6 +64,7 @@ class UnitWriter {
   std::filesystem::path out_;
   std::vector<std::string> outputs_;
   std::string error_;
+  bool wrote_ = false;
 };
 
 /// "#rrggbbaa", the colour form of the baked records.

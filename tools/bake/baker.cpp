@@ -158,13 +158,14 @@ int Baker::Run(const BakeOptions& options) {
   manifest.units["Catalogue"] = {0, catalogue.Outputs()};
 
   // Files that an earlier bake wrote and this one did not are stale (a level removed or failed).
+  bool changed = !todo.empty() || catalogue.Wrote();
   std::set<std::string> live;
   for (const auto& [key, u] : manifest.units) live.insert(u.outputs.begin(), u.outputs.end());
   for (const auto& [key, u] : previous.units)
     for (const std::string& o : u.outputs)
       if (!live.count(o)) {
         std::error_code ec;
-        std::filesystem::remove(options.out / o, ec);
+        changed |= std::filesystem::remove(options.out / o, ec);
       }
   if (!manifest.Write(manifestFile)) {
     fmt::print(stderr, "bake: error: cannot write {}\n", manifestFile.string());
@@ -177,7 +178,9 @@ int Baker::Run(const BakeOptions& options) {
   // Like a missing drawing, a broken one leaves its levels out rather than stopping everyone's build;
   // --strict (and the catalogue test) insist on the whole game.
   if (options.strict && (failed > 0 || missingLevels > 0)) return 1;
-  if (!options.stamp.empty()) {
+  // The stamp moves only when the resources did, so the steps that read them (the contact sheets)
+  // run only then; ninja's restat keeps an untouched stamp from making them dirty.
+  if (!options.stamp.empty() && (changed || !std::filesystem::exists(options.stamp))) {
     std::ofstream stamp(options.stamp, std::ios::trunc);
     stamp << "baked\n";
   }

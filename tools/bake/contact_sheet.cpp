@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bake {
@@ -130,10 +131,18 @@ bool ContactSheet::WriteAll(const std::filesystem::path& res, const std::filesys
       sheets[g]->levels.push_back(std::move(cells));
     }
   }
-  bool ok = Write(mixup, res, folder / "mixup.png") && Write(putin, res, folder / "putin.png") &&
-            Write(jigsaw, res, folder / "jigsaw.png") && Write(painting, res, folder / "painting.png");
-  if (ok) fmt::print("contact-sheet: wrote {}/{{mixup,putin,jigsaw,painting}}.png\n", folder.string());
-  return ok;
+  // The four sheets are independent: draw them side by side. Painting last: it is the build's output.
+  bool ok[3] = {false, false, false};
+  {
+    std::thread a([&] { ok[0] = Write(mixup, res, folder / "mixup.png"); });
+    std::thread b([&] { ok[1] = Write(putin, res, folder / "putin.png"); });
+    ok[2] = Write(jigsaw, res, folder / "jigsaw.png");
+    a.join();
+    b.join();
+  }
+  const bool written = ok[0] && ok[1] && ok[2] && Write(painting, res, folder / "painting.png");
+  if (written) fmt::print("contact-sheet: wrote {}/{{mixup,putin,jigsaw,painting}}.png\n", folder.string());
+  return written;
 }
 
 }  // namespace bake
