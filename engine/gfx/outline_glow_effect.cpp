@@ -58,10 +58,15 @@ EffectOutput OutlineGlowEffect::Render(const Texture& source, Rect sourceRect, c
   auto out = effect_pixels::Cut(source, region, width);
   auto field = DistanceField(*out, {&source, source.Version(), region.x, region.y, region.width, region.height, width});
   const Color glow = material.GetColor(kOutlineColor, Color::White());
+  const float alpha = Clamp01(material.GetFloat(kAlpha, 1));
+  const int fade = int(alpha * 256 + 0.5f);
   auto px = out->Pixels();
   for (std::size_t i = 0; i < px.size(); ++i) {
     const float d = (*field)[i];
-    if (d <= 0 || d >= float(width) + 1) continue;
+    if (d <= 0 || d >= float(width) + 1) {
+      if (fade < 256) px[i].a = std::uint8_t((px[i].a * fade) >> 8);
+      continue;
+    }
     // Full strength at the edge, fading to nothing at the outline's width.
     float t = Clamp01(1 - (d - 1) / float(width));
     float ga = std::min(1.0f, strength * glow.a * t * t * (3 - 2 * t));
@@ -69,7 +74,7 @@ EffectOutput OutlineGlowEffect::Render(const Texture& source, Rect sourceRect, c
     Color s = ToColor(px[i]);
     const float a = s.a + ga * (1 - s.a);
     auto mix = [&](float sc, float gc) { return (sc * s.a + gc * ga * (1 - s.a)) / a; };
-    px[i] = ToColor32({mix(s.r, glow.r), mix(s.g, glow.g), mix(s.b, glow.b), a});
+    px[i] = ToColor32({mix(s.r, glow.r), mix(s.g, glow.g), mix(s.b, glow.b), a * alpha});
   }
   out->MarkRowsDirty(0, out->Height() - 1);
   out->Apply();

@@ -1,7 +1,7 @@
 // OutlineGlowEffect: a soft glow around the picture's shape, drawn under it, whose strength follows
 // "_TouchAlpha" (0: none, 1: full), in "_OutlineColor" (white by default), reaching "_OutlineWidth"
-// source pixels (8 by default) past the shape. The distance field of a source is computed once and
-// kept, so animating the strength only recomposes.
+// source pixels (8 by default) past the shape; "_Alpha" (1 by default) fades picture and glow together.
+// The distance field of a source is computed once and kept, so animating the strength only recomposes.
 #pragma once
 
 #include <map>
@@ -18,6 +18,7 @@ class OutlineGlowEffect : public MaterialEffect {
   static constexpr const char* kTouchAlpha = "_TouchAlpha";
   static constexpr const char* kOutlineColor = "_OutlineColor";
   static constexpr const char* kOutlineWidth = "_OutlineWidth";
+  static constexpr const char* kAlpha = "_Alpha";
   static constexpr float kDefaultWidth = 8;
 
   EffectOutput Render(const Texture& source, Rect sourceRect, const Material& material) const override;

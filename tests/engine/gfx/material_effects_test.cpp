@@ -113,6 +113,11 @@ TEST_F(MaterialEffectsTest, OutlineGlowFollowsTouchAlphaAndKeepsItsDistanceField
   Render(effect, m, All());
   EXPECT_EQ(effect->DistanceFieldsComputed(), 2) << "a changed source gets a new one";
 
+  m.SetFloat("_Alpha", 0.5f);
+  auto faded = Render(effect, m, All());
+  EXPECT_NEAR(faded.texture->GetPixel(o + 10, o + 10).a, 128, 1) << "_Alpha fades the picture too";
+  EXPECT_LT(faded.texture->GetPixel(o + 15, o + 10).a, half.texture->GetPixel(o + 15, o + 10).a);
+
   auto clone = m.Clone();
   clone->SetFloat("_TouchAlpha", 0);
   EXPECT_EQ(m.GetFloat("_TouchAlpha"), 0.5f) << "a clone animates its own values";

@@ -204,6 +204,28 @@ TEST_F(TweenTest, SequenceAcrossOneLargeFrameFiresEachCallbackOnce) {
   EXPECT_EQ(rect.anchoredPosition.x, -50);
 }
 
+TEST_F(TweenTest, CurveAsEaseAndInsertAtATime) {
+  // A pulse: the curve goes up to 1 and back to 0, so the tween ends where it started.
+  engine::Curve pulse;
+  pulse.AddKey(0, 0);
+  pulse.AddKey(0.5f, 1);
+  pulse.AddKey(1, 0);
+  Tween::Rotate(rect, {.to = 30, .duration = 1, .curve = pulse});
+  Run(0.5);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 30);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 0);
+
+  auto s = engine::Sequence::Create();
+  s.Insert(1.5f, Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear}))
+      .InsertCallback(0.25f, [&] { rect.anchoredPosition.y = 7; });
+  EXPECT_DOUBLE_EQ(s.Duration(), 2.5);
+  Run(1.25);
+  EXPECT_EQ(rect.anchoredPosition, (engine::Vec2{0, 7}));
+  Run(0.75);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 50);
+}
+
 TEST_F(TweenTest, LoopingSequenceRestartsFromItsStartValues) {
   // A button's idle wobble: lean to 7 degrees and back, forever.
   auto idle = engine::Sequence::Create({.loops = engine::kLoopForever, .paused = true});
