@@ -35,6 +35,8 @@ class RenderDevice {
   virtual void SetClip(const Rect* pixels) = 0;
   /// Draws triangles; `texture` null draws solid vertex colours.
   virtual void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) = 0;
+  /// Waits for the display's refresh when showing a frame (a window; headless ignores it).
+  virtual void SetVSync(bool on) = 0;
   /// Shows the frame (a window) or finishes drawing it into the output (headless).
   virtual void Present() = 0;
   /// The pixels of the output as they are now, bottom row first.

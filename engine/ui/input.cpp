@@ -13,12 +13,14 @@ Vec2 Input::MousePosition() { return Get().position_; }
 int Input::TouchCount() { return Get().touchActive_ ? 1 : 0; }
 const std::string& Input::InputString() { return Get().text_; }
 const std::vector<EditKey>& Input::EditKeys() { return Get().keys_; }
+const std::vector<TextEdit>& Input::TextEdits() { return Get().edits_; }
 
 void Input::BeginFrame() {
   for (Button& b : buttons_) b.down = b.up = false;
   samples_.clear();
   text_.clear();
   keys_.clear();
+  edits_.clear();
 }
 
 void Input::Feed(const InputEvent& e) {
@@ -66,8 +68,14 @@ void Input::Feed(const InputEvent& e) {
       samples_.push_back({PointerSample::Kind::Up, e.position, touch});
       break;
     }
-    case InputEventType::TextInput: text_ += e.text; break;
-    case InputEventType::Key: keys_.push_back(e.key); break;
+    case InputEventType::TextInput:
+      text_ += e.text;
+      edits_.push_back({e.text, EditKey::None});
+      break;
+    case InputEventType::Key:
+      keys_.push_back(e.key);
+      edits_.push_back({{}, e.key});
+      break;
     default: break;
   }
 }

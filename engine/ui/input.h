@@ -11,6 +11,12 @@
 
 namespace engine {
 
+/// Typed text or one editing key, in the order they came.
+struct TextEdit {
+  std::string text;
+  EditKey key = EditKey::None;
+};
+
 /// One change of the primary pointer within a frame, in the order it happened.
 struct PointerSample {
   enum class Kind { Down, Move, Up } kind = Kind::Move;
@@ -36,6 +42,8 @@ class Input : public EngineModule {
   /// Text typed this frame (UTF-8) and the editing keys pressed, while text input is on.
   static const std::string& InputString();
   static const std::vector<EditKey>& EditKeys();
+  /// This frame's typed text and editing keys together, in order.
+  static const std::vector<TextEdit>& TextEdits();
 
   /// Clears the per-frame state (called at the start of the platform events).
   void BeginFrame();
@@ -55,6 +63,7 @@ class Input : public EngineModule {
   std::vector<PointerSample> samples_;
   std::string text_;
   std::vector<EditKey> keys_;
+  std::vector<TextEdit> edits_;
 };
 
 }  // namespace engine

@@ -48,13 +48,15 @@ void TextInput::Update() {
     }
   }
   std::u32string codepoints = TextLayout::DecodeUtf8(text_);
-  const std::u32string typed = TextLayout::DecodeUtf8(Input::InputString());
-  for (char32_t c : typed)
-    if (c >= 0x20 && (characterLimit <= 0 || int(codepoints.size()) < characterLimit)) codepoints.push_back(c);
   bool enter = false;
-  for (EditKey key : Input::EditKeys()) {
-    if (key == EditKey::Backspace && !codepoints.empty()) codepoints.pop_back();
-    if (key == EditKey::Enter) enter = true;
+  for (const TextEdit& edit : Input::TextEdits()) {
+    for (char32_t c : TextLayout::DecodeUtf8(edit.text))
+      if (c >= 0x20 && (characterLimit <= 0 || int(codepoints.size()) < characterLimit)) codepoints.push_back(c);
+    if (edit.key == EditKey::Backspace && !codepoints.empty()) codepoints.pop_back();
+    if (edit.key == EditKey::Enter) {
+      enter = true;
+      break;  // what follows Enter belongs to whatever has the focus next
+    }
   }
   SetText(TextLayout::EncodeUtf8(codepoints));
   if (enter) Unfocus();

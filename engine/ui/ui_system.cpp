@@ -5,6 +5,7 @@
 #include "engine/backend/null/null_window.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/event_system.h"
@@ -56,6 +57,7 @@ void UiSystem::UseWindow(std::unique_ptr<Window> window) {
 void UiSystem::UseDevice(std::unique_ptr<RenderDevice> device) {
   if (!device) return;
   device_ = std::move(device);
+  device_->SetVSync(vsync_);
   renderer_.SetDevice(*device_);
   FollowScreen();
 }
@@ -110,6 +112,8 @@ void UiSystem::Draw() {
 
 void UiSystem::Render() {
   if (!window_->HasDisplay()) return;
+  const bool vsync = QualitySettings::VSyncCount() > 0;
+  if (vsync != vsync_) device_->SetVSync(vsync_ = vsync);
   Draw();
   device_->Present();
 }

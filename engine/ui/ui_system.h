@@ -82,6 +82,7 @@ class UiSystem : public EngineModule {
   Renderer renderer_;
   std::vector<InputEvent> events_;
   bool quit_ = false;
+  bool vsync_ = false;
   int framesDrawn_ = 0;
 };
 

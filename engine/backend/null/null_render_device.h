@@ -16,6 +16,7 @@ class NullRenderDevice : public RenderDevice {
   void Begin(Color clear) override;
   void SetClip(const Rect* pixels) override { clipped_ = pixels != nullptr; }
   void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) override;
+  void SetVSync(bool) override {}
   void Present() override {}
   std::shared_ptr<Texture> ReadPixels() override;
   bool BeginTarget(int, int) override { return false; }

@@ -187,6 +187,10 @@ void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> verti
   }
 }
 
+void SdlRenderDevice::SetVSync(bool on) {
+  if (!surface_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
 void SdlRenderDevice::Present() {
   if (surface_) SDL_RenderFlush(renderer_);  // headless: the frame is finished in the surface
   else SDL_RenderPresent(renderer_);

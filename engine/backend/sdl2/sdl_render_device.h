@@ -23,6 +23,7 @@ class SdlRenderDevice : public RenderDevice {
   void Begin(Color clear) override;
   void SetClip(const Rect* pixels) override;
   void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) override;
+  void SetVSync(bool on) override;
   void Present() override;
   std::shared_ptr<Texture> ReadPixels() override;
   bool BeginTarget(int width, int height) override;

@@ -38,17 +38,17 @@ TEST_F(TextInputTest, TapTypeEditAndEnter) {
   EXPECT_FALSE(input->placeholder->Owner().ActiveSelf());
   Pointer().TypeText("Héllo");
   Step();
-  Pointer().TypeText("!");
   Pointer().PressKey(engine::EditKey::Backspace);
   Pointer().PressKey(engine::EditKey::Backspace);
+  Pointer().TypeText("p!");
   Step();
-  EXPECT_EQ(input->Text(), "Héll");
-  EXPECT_EQ(input->textComponent->text, "Héll|");
+  EXPECT_EQ(input->Text(), "Hélp!") << "keys and text of one frame apply in the order they came";
+  EXPECT_EQ(input->textComponent->text, "Hélp!|");
   Pointer().PressKey(engine::EditKey::Enter);
   Step();
   EXPECT_FALSE(input->IsFocused());
   EXPECT_FALSE(Pointer().TextInputActive());
-  EXPECT_EQ(ended, (std::vector<std::string>{"Héll"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"Hélp!"}));
 }
 
 TEST_F(TextInputTest, LimitAndTapElsewhereEndEditing) {
