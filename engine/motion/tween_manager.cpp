@@ -30,8 +30,10 @@ TweenManager* TweenManager::Find() { return Engine::Exists() ? Engine::Current()
 std::uint64_t TweenManager::Add(std::unique_ptr<TweenNode> node) {
   node->id = gNextId++;
   nodes_[node->id] = node.get();
+  TweenNode* added = node.get();
   roots_.push_back(std::move(node));
-  return roots_.back()->id;
+  if (carry_ > 0 && !added->paused) added->Goto(carry_);
+  return added->id;
 }
 
 void TweenManager::Register(TweenNode& node) {
@@ -76,7 +78,9 @@ void TweenManager::Step() {
     if (node->killed) continue;
     if (node->started) Call(node->onUpdate);
     if (done && !node->killed) {
+      carry_ = std::max(0.0, node->position - node->TotalDuration());
       Call(node->onComplete);
+      carry_ = 0;
       if (!node->killed) {
         Unregister(*node);
         Call(node->onKill);

@@ -26,7 +26,8 @@ class TweenManager : public EngineModule {
   /// The manager of the running engine if there is one.
   static TweenManager* Find();
 
-  /// Starts `node` as a top-level tween; returns its id.
+  /// Starts `node` as a top-level tween; returns its id. Made in a completion callback during a step, it
+  /// starts with the time the finished tween ran past its end, so a chain loses no frame.
   std::uint64_t Add(std::unique_ptr<TweenNode> node);
   /// Registers a node nested in a sequence so that its handle works.
   void Register(TweenNode& node);
@@ -66,6 +67,7 @@ class TweenManager : public EngineModule {
   std::vector<std::unique_ptr<TweenNode>> roots_;
   std::unordered_map<std::uint64_t, TweenNode*> nodes_;
   int busy_ = 0;  // inside a step or a callback: removal waits for the sweep
+  double carry_ = 0;  // time past the end of a tween whose completion is running: its followers get it
 };
 
 }  // namespace engine

@@ -69,6 +69,19 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
   EXPECT_TRUE(forever.IsPlaying());
 }
 
+TEST_F(TweenTest, TweenStartedOnCompletionTakesTheLeftoverTime) {
+  // A pulse chained by completion: up in 0.5 s, then down in 0.5 s, in frames of 0.2 s.
+  bool down = false;
+  Tween::ScaleXY(rect, {.to = {2, 2}, .duration = 0.5f, .ease = Ease::Linear, .onComplete = [&] {
+                          Tween::ScaleXY(rect, {.to = {1, 1}, .duration = 0.5f, .ease = Ease::Linear,
+                                                .onComplete = [&] { down = true; }});
+                        }});
+  Step(3, 0.2);
+  EXPECT_FLOAT_EQ(rect.localScale.x, 1.8f) << "0.1 s into the way down at 0.6 s";
+  Step(2, 0.2);
+  EXPECT_TRUE(down) << "the chain ends at 1.0 s, not a frame later";
+}
+
 TEST_F(TweenTest, KillByTargetAndKillAll) {
   engine::SceneObject& other = scene.CreateObject("Other");
   auto& image = piece.AddComponent<engine::Image>();
