@@ -53,8 +53,11 @@ BENCHMARK(BM_PlainLoop);
 void BM_TweenStep(benchmark::State& state) {
   Bench b;
   for (int i = 0; i < kTweens; ++i)
-    engine::Tween::Scale(*b.rects[i], {.to = {1.1f, 1.1f, 1}, .duration = 1, .ease = engine::Ease::InOutBack,
-                                       .loops = engine::kLoopForever, .loopType = engine::LoopType::Yoyo});
+    engine::Tween::Scale(*b.rects[i], {.to = {1.1f, 1.1f, 1},
+                                       .duration = 1,
+                                       .ease = engine::Ease::InOutBack,
+                                       .loops = engine::kLoopForever,
+                                       .loopType = engine::LoopType::Yoyo});
   auto& manager = engine::TweenManager::Get();
   for (auto _ : state) {
     manager.Step();

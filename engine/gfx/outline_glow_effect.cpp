@@ -11,7 +11,8 @@ constexpr std::size_t kMaxFields = 64;  // sources kept; beyond that the oldest 
 constexpr std::uint8_t kOpaque = 128;
 }  // namespace
 
-std::shared_ptr<const std::vector<float>> OutlineGlowEffect::DistanceField(const Texture& padded, const Key& key) const {
+std::shared_ptr<const std::vector<float>> OutlineGlowEffect::DistanceField(const Texture& padded,
+                                                                           const Key& key) const {
   if (auto it = fields_.find(key); it != fields_.end()) return it->second;
   // Two-pass chamfer distance (weights 1 and sqrt 2): exact enough for a glow's falloff.
   const int w = padded.Width(), h = padded.Height();

@@ -5,12 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/motion/curve.h"
 
@@ -20,13 +19,21 @@ class SceneObject;
 
 class AnimationClip {
  public:
-  enum class Property { AnchoredPosition, SizeDelta, LocalPosition, LocalScale, LocalEulerAngles, Color, GroupAlpha,
-                        Active };
+  enum class Property {
+    AnchoredPosition,
+    SizeDelta,
+    LocalPosition,
+    LocalScale,
+    LocalEulerAngles,
+    Color,
+    GroupAlpha,
+    Active
+  };
 
   struct Track {
     std::string path;  // "" = the animated object itself
     Property property = Property::AnchoredPosition;
-    int first = 0;     // the first component written (x = 0, y = 1...; r g b a for colours)
+    int first = 0;              // the first component written (x = 0, y = 1...; r g b a for colours)
     std::vector<Curve> curves;  // one per component written
   };
 

@@ -169,8 +169,9 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
   const auto& state = controller_->states[state_];
   const auto clip = state.clip;  // keeps the clip alive while events run
   const unsigned entries = entries_;
-  clip->SendEvents(Owner(), from, to, includeFrom, state.loop,
-                   [&] { return entries_ == entries && IsActiveAndEnabled(); }, "Animator");
+  clip->SendEvents(
+      Owner(), from, to, includeFrom, state.loop, [&] { return entries_ == entries && IsActiveAndEnabled(); },
+      "Animator");
 }
 
 }  // namespace engine

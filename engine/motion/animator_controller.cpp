@@ -1,7 +1,6 @@
 #include "engine/motion/animator_controller.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -43,8 +42,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     state.loop = s.value("loop", false);
     if (s.contains("clip")) {
       const auto& clip = s["clip"];
-      if (clip.is_string()) state.clip = AnimationClip::Load(clip.get<std::string>());
-      else state.clip = AnimationClip::Parse(clip, std::string(name) + "/" + state.name);
+      if (clip.is_string())
+        state.clip = AnimationClip::Load(clip.get<std::string>());
+      else
+        state.clip = AnimationClip::Parse(clip, std::string(name) + "/" + state.name);
       if (!state.clip) Log::Error("Animator controller {}: state \"{}\" has no usable clip", name, state.name);
     }
     c->states.push_back(std::move(state));

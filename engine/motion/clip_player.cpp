@@ -55,8 +55,8 @@ void ClipPlayer::Advance(float dt) {
   fresh_ = false;
   const auto keep = clip;
   const unsigned plays = plays_;
-  keep->SendEvents(Owner(), from, to, includeFrom, loop, [&] { return plays_ == plays && IsActiveAndEnabled(); },
-                   "Clip player");
+  keep->SendEvents(
+      Owner(), from, to, includeFrom, loop, [&] { return plays_ == plays && IsActiveAndEnabled(); }, "Clip player");
 }
 
 }  // namespace engine

@@ -55,8 +55,7 @@ float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
@@ -90,10 +89,14 @@ void Curve::FillTangents(std::vector<Keyframe>& keys, const std::vector<bool>& g
 }
 
 bool Curve::ParseInterpolation(std::string_view name, Interpolation& out) {
-  if (name == "smooth") out = Interpolation::Smooth;
-  else if (name == "linear") out = Interpolation::Linear;
-  else if (name == "step" || name == "stepped") out = Interpolation::Step;
-  else return false;
+  if (name == "smooth")
+    out = Interpolation::Smooth;
+  else if (name == "linear")
+    out = Interpolation::Linear;
+  else if (name == "step" || name == "stepped")
+    out = Interpolation::Step;
+  else
+    return false;
   return true;
 }
 

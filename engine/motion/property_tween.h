@@ -28,8 +28,15 @@ class PropertyTween : public TweenNode {
   using Setter = std::function<void(const V&)>;
 
   PropertyTween(Getter get, Setter set, const TweenDef<V>& def)
-      : get_(std::move(get)), set_(std::move(set)), duration_(def.duration), ease_(def.ease), curve_(def.curve),
-        startValue_(def.start), to_(def.to), relative_(def.relative), from_(def.from) {
+      : get_(std::move(get)),
+        set_(std::move(set)),
+        duration_(def.duration),
+        ease_(def.ease),
+        curve_(def.curve),
+        startValue_(def.start),
+        to_(def.to),
+        relative_(def.relative),
+        from_(def.from) {
     TakeSettings(def);
   }
 

@@ -43,8 +43,8 @@ void SequenceNode::Insert(double at, std::unique_ptr<TweenNode> child) {
   child->position = 0;
   length_ = std::max(length_, at + child->TotalDuration());
   lastInsert_ = at;
-  auto pos = std::upper_bound(children_.begin(), children_.end(), at,
-                              [](double t, const Entry& e) { return t < e.start; });
+  auto pos =
+      std::upper_bound(children_.begin(), children_.end(), at, [](double t, const Entry& e) { return t < e.start; });
   children_.insert(pos, Entry{at, std::move(child)});
 }
 

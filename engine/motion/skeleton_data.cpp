@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -131,7 +130,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
           }
           BoneTimeline& tl = anim.bones[index];
           bool ok = true;
-          if (channels.contains("rotate")) ok &= ParseChannel(channels["rotate"], "value", -1, tl.rotate, anim.duration, what);
+          if (channels.contains("rotate"))
+            ok &= ParseChannel(channels["rotate"], "value", -1, tl.rotate, anim.duration, what);
           if (channels.contains("translate")) {
             ok &= ParseChannel(channels["translate"], "x", -1, tl.translateX, anim.duration, what);
             ok &= ParseChannel(channels["translate"], "y", -1, tl.translateY, anim.duration, what);

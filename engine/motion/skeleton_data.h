@@ -20,14 +20,14 @@ class SkeletonData {
  public:
   struct Bone {
     std::string name;
-    int parent = -1;  // always a bone listed earlier
-    Vec2 position;    // setup transform, relative to the parent, layout units
+    int parent = -1;     // always a bone listed earlier
+    Vec2 position;       // setup transform, relative to the parent, layout units
     float rotation = 0;  // degrees, counter-clockwise
     Vec2 scale{1, 1};
     // The attached picture; none when both sprite and size are missing.
     std::shared_ptr<Sprite> sprite;
     std::string spritePath;
-    Vec2 size;        // layout units (the sprite's pixel size when not given)
+    Vec2 size;               // layout units (the sprite's pixel size when not given)
     Vec2 pivot{0.5f, 0.5f};  // the point of the picture that sits on the bone
     Color color = Color::White();
     int drawOrder = 0;  // lower draws first
@@ -36,15 +36,15 @@ class SkeletonData {
 
   /// Timelines of one bone; empty curves leave that channel at its setup value.
   struct BoneTimeline {
-    Curve rotate;          // degrees added to the setup rotation
-    Curve translateX, translateY;  // added to the setup position
-    Curve scaleX, scaleY;  // multiplies the setup scale
+    Curve rotate;                          // degrees added to the setup rotation
+    Curve translateX, translateY;          // added to the setup position
+    Curve scaleX, scaleY;                  // multiplies the setup scale
     Curve colorR, colorG, colorB, colorA;  // multiplies the setup colour
   };
 
   struct Animation {
     std::string name;
-    float duration = 0;  // seconds
+    float duration = 0;                 // seconds
     std::map<int, BoneTimeline> bones;  // by bone index
   };
 

@@ -88,8 +88,8 @@ void SkeletonGraphic::PopulateMesh(std::vector<UiMesh>& out) const {
       const engine::Rect& r = bone.sprite->rect;
       uv = {r.x / w, r.y / h, r.width / w, r.height / h};
     }
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},
-                         {uv.x + uv.width, uv.y}};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     for (int c = 0; c < 4; ++c) mesh.vertices.push_back({world_[i].Apply(corners[c]), pose_[i].color, uvs[c]});
     mesh.indices = {0, 1, 2, 0, 2, 3};
     out.push_back(std::move(mesh));

@@ -54,7 +54,8 @@ Tween Start(std::unique_ptr<TweenNode> node, const Object* target, SceneObject* 
 }  // namespace
 
 Tween Tween::Move(UiRect& rect, TweenDef<Vec3> def) {
-  return OnRect<Vec3>(rect, [](UiRect& r) { return r.Position(); }, [](UiRect& r, Vec3 v) { r.SetPosition(v); }, def);
+  return OnRect<Vec3>(
+      rect, [](UiRect& r) { return r.Position(); }, [](UiRect& r, Vec3 v) { r.SetPosition(v); }, def);
 }
 
 Tween Tween::LocalMove(UiRect& rect, TweenDef<Vec3> def) {
@@ -78,13 +79,17 @@ Tween Tween::AnchorMoveY(UiRect& rect, TweenDef<float> def) {
 }
 
 Tween Tween::Scale(UiRect& rect, TweenDef<Vec3> def) {
-  return OnRect<Vec3>(rect, [](UiRect& r) { return r.localScale; }, [](UiRect& r, Vec3 v) { r.localScale = v; }, def);
+  return OnRect<Vec3>(
+      rect, [](UiRect& r) { return r.localScale; }, [](UiRect& r, Vec3 v) { r.localScale = v; }, def);
 }
 
 Tween Tween::ScaleXY(UiRect& rect, TweenDef<Vec2> def) {
   return OnRect<Vec2>(
       rect, [](UiRect& r) { return r.localScale.xy(); },
-      [](UiRect& r, Vec2 v) { r.localScale = {v.x, v.y, r.localScale.z}; }, def);
+      [](UiRect& r, Vec2 v) {
+        r.localScale = {v.x, v.y, r.localScale.z};
+      },
+      def);
 }
 
 Tween Tween::Rotate(UiRect& rect, TweenDef<float> def) {

@@ -66,7 +66,7 @@ class TweenManager : public EngineModule {
 
   std::vector<std::unique_ptr<TweenNode>> roots_;
   std::unordered_map<std::uint64_t, TweenNode*> nodes_;
-  int busy_ = 0;  // inside a step or a callback: removal waits for the sweep
+  int busy_ = 0;      // inside a step or a callback: removal waits for the sweep
   double carry_ = 0;  // time past the end of a tween whose completion is running: its followers get it
 };
 

@@ -39,7 +39,7 @@ class TweenNode {
   bool started = false;    // start values captured
   bool completed = false;  // reached the end (in this pass)
   bool killed = false;
-  bool nested = false;     // driven by a sequence
+  bool nested = false;  // driven by a sequence
 
   /// Copies the settings every kind of definition has (delay, loops, callbacks...).
   template <class Def>

@@ -1,7 +1,6 @@
-#include "engine/motion/skeleton_graphic.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/motion/skeleton_graphic.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

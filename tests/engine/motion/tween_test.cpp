@@ -52,8 +52,13 @@ TEST_F(TweenTest, DefaultEaseIsOutExpoAndCompletionRunsOnce) {
 
 TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
   float value = -1;
-  Tween::Float({.start = 0, .to = 10, .duration = 1, .ease = Ease::Linear, .loops = 2,
-                .loopType = engine::LoopType::Yoyo, .onValue = [&](float v) { value = v; }});
+  Tween::Float({.start = 0,
+                .to = 10,
+                .duration = 1,
+                .ease = Ease::Linear,
+                .loops = 2,
+                .loopType = engine::LoopType::Yoyo,
+                .onValue = [&](float v) { value = v; }});
   Run(0.5);
   EXPECT_FLOAT_EQ(value, 5);
   Run(0.75);
@@ -62,7 +67,10 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
   EXPECT_FLOAT_EQ(value, 0) << "an even number of yoyo loops ends where it started";
   EXPECT_EQ(Tween::ActiveCount(), 0u);
 
-  Tween forever = Tween::Rotate(rect, {.to = 10, .duration = 1, .ease = Ease::Linear, .loops = engine::kLoopForever,
+  Tween forever = Tween::Rotate(rect, {.to = 10,
+                                       .duration = 1,
+                                       .ease = Ease::Linear,
+                                       .loops = engine::kLoopForever,
                                        .loopType = engine::LoopType::Yoyo});
   Run(3.25);
   EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 7.5f);
@@ -72,10 +80,11 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
 TEST_F(TweenTest, TweenStartedOnCompletionTakesTheLeftoverTime) {
   // A pulse chained by completion: up in 0.5 s, then down in 0.5 s, in frames of 0.2 s.
   bool down = false;
-  Tween::ScaleXY(rect, {.to = {2, 2}, .duration = 0.5f, .ease = Ease::Linear, .onComplete = [&] {
-                          Tween::ScaleXY(rect, {.to = {1, 1}, .duration = 0.5f, .ease = Ease::Linear,
-                                                .onComplete = [&] { down = true; }});
-                        }});
+  Tween::ScaleXY(
+      rect, {.to = {2, 2}, .duration = 0.5f, .ease = Ease::Linear, .onComplete = [&] {
+               Tween::ScaleXY(
+                   rect, {.to = {1, 1}, .duration = 0.5f, .ease = Ease::Linear, .onComplete = [&] { down = true; }});
+             }});
   Step(3, 0.2);
   EXPECT_FLOAT_EQ(rect.localScale.x, 1.8f) << "0.1 s into the way down at 0.6 s";
   Step(2, 0.2);
@@ -116,7 +125,8 @@ TEST_F(TweenTest, KillById) {
 
 TEST_F(TweenTest, TweenOfADestroyedObjectEndsSilently) {
   bool called = false;
-  Tween t = Tween::AnchorMove(rect, {.to = {50, 50}, .onComplete = [&] { called = true; }, .onKill = [&] { called = true; }});
+  Tween t =
+      Tween::AnchorMove(rect, {.to = {50, 50}, .onComplete = [&] { called = true; }, .onKill = [&] { called = true; }});
   Run(0.25);
   piece.Destroy();
   Run(2);
@@ -230,8 +240,9 @@ TEST_F(TweenTest, CurveAsEaseAndInsertAtATime) {
   EXPECT_FLOAT_EQ(rect.localEulerAngles.z, 0);
 
   auto s = engine::Sequence::Create();
-  s.Insert(1.5f, Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear}))
-      .InsertCallback(0.25f, [&] { rect.anchoredPosition.y = 7; });
+  s.Insert(1.5f, Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .ease = Ease::Linear})).InsertCallback(0.25f, [&] {
+    rect.anchoredPosition.y = 7;
+  });
   EXPECT_DOUBLE_EQ(s.Duration(), 2.5);
   Run(1.25);
   EXPECT_EQ(rect.anchoredPosition, (engine::Vec2{0, 7}));
@@ -280,21 +291,39 @@ TEST_F(TweenTest, EveryTransformTweenWritesItsOwnProperty) {
     std::function<float(const engine::UiRect&)> read;
   };
   const Case cases[] = {
-      {"Move", [](engine::UiRect& r) { Tween::Move(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true}); },
+      {"Move",
+       [](engine::UiRect& r) {
+         Tween::Move(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true});
+       },
        [](const engine::UiRect& r) { return r.Position().x; }},
-      {"LocalMove", [](engine::UiRect& r) { Tween::LocalMove(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true}); },
+      {"LocalMove",
+       [](engine::UiRect& r) {
+         Tween::LocalMove(r, {.to = {100, 0, 0}, .ease = Ease::Linear, .relative = true});
+       },
        [](const engine::UiRect& r) { return r.LocalPosition().x; }},
-      {"AnchorMove", [](engine::UiRect& r) { Tween::AnchorMove(r, {.to = {100, 0}, .ease = Ease::Linear}); },
+      {"AnchorMove",
+       [](engine::UiRect& r) {
+         Tween::AnchorMove(r, {.to = {100, 0}, .ease = Ease::Linear});
+       },
        [](const engine::UiRect& r) { return r.anchoredPosition.x; }},
       {"AnchorMoveY", [](engine::UiRect& r) { Tween::AnchorMoveY(r, {.to = 100, .ease = Ease::Linear}); },
        [](const engine::UiRect& r) { return r.anchoredPosition.y; }},
-      {"Scale", [](engine::UiRect& r) { Tween::Scale(r, {.to = {3, 1, 1}, .ease = Ease::Linear}); },
+      {"Scale",
+       [](engine::UiRect& r) {
+         Tween::Scale(r, {.to = {3, 1, 1}, .ease = Ease::Linear});
+       },
        [](const engine::UiRect& r) { return r.localScale.x; }},
-      {"ScaleXY", [](engine::UiRect& r) { Tween::ScaleXY(r, {.to = {1, 3}, .ease = Ease::Linear}); },
+      {"ScaleXY",
+       [](engine::UiRect& r) {
+         Tween::ScaleXY(r, {.to = {1, 3}, .ease = Ease::Linear});
+       },
        [](const engine::UiRect& r) { return r.localScale.y; }},
       {"Rotate", [](engine::UiRect& r) { Tween::Rotate(r, {.to = 100, .ease = Ease::Linear}); },
        [](const engine::UiRect& r) { return r.localEulerAngles.z; }},
-      {"RotateEuler", [](engine::UiRect& r) { Tween::RotateEuler(r, {.to = {100, 0, 0}, .ease = Ease::Linear}); },
+      {"RotateEuler",
+       [](engine::UiRect& r) {
+         Tween::RotateEuler(r, {.to = {100, 0, 0}, .ease = Ease::Linear});
+       },
        [](const engine::UiRect& r) { return r.localEulerAngles.x; }},
   };
   for (const Case& c : cases) {
