@@ -40,7 +40,7 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
     // librsvg's geometry queries are wrong for transformed groups: the rendered pixels tell the truth.
     PixelBounds b = AlphaBounds(*layer);
     if (b.w == 0) return out.Fail(fmt::format("{}.svg: part \"{}\" draws nothing", name, d->parts[i]));
-    if (b.w < kMinPieceSide && b.h < kMinPieceSide)
+    if (b.w < kMinPieceSide * 5 / 6 || b.h < kMinPieceSide * 5 / 6)
       fmt::print(stderr, "bake: warning: {}.svg: part \"{}\" is only {}x{} px\n", name, d->parts[i], b.w, b.h);
     b = {b.x - kPieceMargin, b.y - kPieceMargin, b.w + 2 * kPieceMargin, b.h + 2 * kPieceMargin};
     const std::string sprite = folder + "piece" + std::to_string(i + 1);

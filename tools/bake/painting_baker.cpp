@@ -33,6 +33,56 @@ nlohmann::json Vec2Json(const nlohmann::json& options, const char* key, double x
   return nlohmann::json::array({x, y});
 }
 
+// Regions a small finger can fill: each should show as one area of at least about 40 x 40 pixels.
+// A region split in two (by a detail or a later region) needs two strokes; one hidden entirely can
+// never be painted. These are warnings for the picture's author, not errors.
+void CheckZones(const SvgDrawing& d, const std::vector<engine::Color32>& zones, const Image& map) {
+  const int w = map.width, h = map.height;
+  std::vector<int> label(std::size_t(w) * h, -1);
+  std::vector<int> areas(zones.size(), 0), largest(zones.size(), 0);
+  std::vector<PixelBounds> bounds(zones.size());
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (label[std::size_t(start)] >= 0) continue;
+    const engine::Color32 c = map.pixels[std::size_t(start)];
+    auto zone = std::find(zones.begin(), zones.end(), c);
+    if (zone == zones.end()) continue;
+    const std::size_t z = std::size_t(zone - zones.begin());
+    int size = 0, minX = w, minY = h, maxX = 0, maxY = 0;
+    stack.assign(1, start);
+    label[std::size_t(start)] = int(z);
+    while (!stack.empty()) {
+      const int i = stack.back();
+      stack.pop_back();
+      ++size;
+      const int x = i % w, y = i / w;
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
+      for (int n : next)
+        if (n >= 0 && label[std::size_t(n)] < 0 && map.pixels[std::size_t(n)] == c) {
+          label[std::size_t(n)] = int(z);
+          stack.push_back(n);
+        }
+    }
+    // Specks of a few pixels (between two strokes) are not worth a warning.
+    if (size >= 400) ++areas[z];
+    if (size > largest[z]) {
+      largest[z] = size;
+      bounds[z] = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+    }
+  }
+  for (std::size_t z = 0; z < zones.size(); ++z) {
+    const std::string& id = d.regions[z].id;
+    if (largest[z] == 0)
+      fmt::print(stderr, "bake: warning: {}.svg: region \"{}\" is hidden: it cannot be painted\n", d.name, id);
+    else if (areas[z] > 1)
+      fmt::print(stderr, "bake: warning: {}.svg: region \"{}\" shows as {} separate areas\n", d.name, id, areas[z]);
+    else if (bounds[z].w < 34 || bounds[z].h < 34)
+      fmt::print(stderr, "bake: warning: {}.svg: region \"{}\" paints only {}x{} px\n", d.name, id, bounds[z].w,
+                 bounds[z].h);
+  }
+}
+
 }  // namespace
 
 int PaintingBaker::MaxRegions() { return 27; }
@@ -94,6 +144,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
       p = {std::uint8_t(p.r * k), std::uint8_t(p.g * k), std::uint8_t(p.b * k), p.a};
     }
   }
+  CheckZones(*d, zones, *zoneMap);
   for (engine::Color32& p : icon->pixels)
     if (p.a == 0) p = {};
 

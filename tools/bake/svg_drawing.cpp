@@ -122,8 +122,14 @@ std::optional<SvgDrawing> SvgDrawing::Read(const std::filesystem::path& file, st
     error = file.string() + " has no class=\"region\" shapes";
     return std::nullopt;
   }
-  if (d.palette.empty()) d.warnings.push_back("no palette colours in <desc>");
-  if (d.parts.empty()) d.warnings.push_back("no class=\"part\" groups");
+  auto outside = [&](std::size_t n, std::size_t lo, std::size_t hi, const char* what) {
+    if (n < lo || n > hi)
+      d.warnings.push_back(std::to_string(n) + " " + what + " (" + std::to_string(lo) + " to " + std::to_string(hi) +
+                           " expected)");
+  };
+  outside(d.palette.size(), 6, 10, "palette colours");
+  outside(d.parts.size(), 3, 6, "parts");
+  outside(d.regions.size(), 6, 14, "regions");
   return d;
 }
 
