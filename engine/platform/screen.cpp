@@ -18,23 +18,25 @@ State& S() {
   return s;
 }
 
-// Landscape sizes, and safe areas as those phones report them in landscape (notch, home indicator).
-DeviceProfile Make(std::string name, int w, int h, Rect normalised, ScreenOrientation o) {
-  return {std::move(name), w, h,
-          Rect{normalised.x * w, normalised.y * h, normalised.width * w, normalised.height * h}, o};
+// Landscape sizes, and safe areas as those phones report them (notch, rounded corners, home indicator).
+DeviceProfile Make(std::string name, int w, int h, Rect landscape, Rect portrait, ScreenOrientation o) {
+  return {std::move(name), w, h, landscape, portrait, o};
 }
 
 }  // namespace
 
 const std::vector<DeviceProfile>& Screen::Devices() {
   static const std::vector<DeviceProfile> devices = {
-      Make("phone", 2340, 1080, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
-      Make("tablet", 2048, 1536, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
-      Make("iPhoneX", 2436, 1125, {0.054187194f, 0.056f, 0.89162564f, 0.944f}, ScreenOrientation::LandscapeLeft),
-      Make("iPhoneXsMax", 2688, 1242, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f},
+      Make("phone", 2340, 1080, {0, 0, 1, 1}, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
+      Make("tablet", 2048, 1536, {0, 0, 1, 1}, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
+      Make("iPhoneX", 2436, 1125, {0.054187194f, 0.056f, 0.89162564f, 0.944f}, {0, 0.04187192f, 1, 0.9039409f},
            ScreenOrientation::LandscapeLeft),
-      Make("Pixel3XL_LSL", 2960, 1440, {0, 0, 0.94222975f, 1}, ScreenOrientation::LandscapeLeft),
-      Make("Pixel3XL_LSR", 2960, 1440, {0.05777027f, 0, 0.94222975f, 1}, ScreenOrientation::LandscapeRight),
+      Make("iPhoneXsMax", 2688, 1242, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f},
+           {0, 0.03794643f, 1, 0.9129464f}, ScreenOrientation::LandscapeLeft),
+      Make("Pixel3XL_LSL", 2960, 1440, {0, 0, 0.94222975f, 1}, {0, 0, 1, 0.94222975f},
+           ScreenOrientation::LandscapeLeft),
+      Make("Pixel3XL_LSR", 2960, 1440, {0.05777027f, 0, 0.94222975f, 1}, {0, 0, 1, 0.94222975f},
+           ScreenOrientation::LandscapeRight),
   };
   return devices;
 }
@@ -43,7 +45,10 @@ int Screen::Width() { return S().device ? S().device->width : S().width; }
 int Screen::Height() { return S().device ? S().device->height : S().height; }
 
 Rect Screen::SafeArea() {
-  if (S().device) return S().device->safeArea;
+  if (const auto& d = S().device) {
+    const Rect& n = d->height > d->width ? d->portraitSafeArea : d->landscapeSafeArea;
+    return {n.x * d->width, n.y * d->height, n.width * d->width, n.height * d->height};
+  }
   if (S().safeArea) return *S().safeArea;
   return {0, 0, float(Width()), float(Height())};
 }
@@ -71,10 +76,7 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
     if (portrait != (h > w)) std::swap(w, h);
   };
   if (s.device) {
-    DeviceProfile& d = *s.device;
-    bool wasPortrait = d.height > d.width;
-    turn(d.width, d.height);
-    if (wasPortrait != portrait) d.safeArea = {d.safeArea.y, d.safeArea.x, d.safeArea.height, d.safeArea.width};
+    turn(s.device->width, s.device->height);
   } else {
     turn(s.width, s.height);
   }

@@ -16,11 +16,13 @@ namespace engine {
 enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4,
                                AutoRotation = 5 };
 
-/// A simulated device: its screen in landscape and its safe area there (pixels, y up).
+/// A simulated device: its screen as it is held now and its safe areas as fractions of the screen
+/// (x, y, width, height; y up) in landscape and in portrait.
 struct DeviceProfile {
   std::string name;
-  int width = 0, height = 0;
-  Rect safeArea;
+  int width = 0, height = 0;  // pixels
+  Rect landscapeSafeArea{0, 0, 1, 1};
+  Rect portraitSafeArea{0, 0, 1, 1};
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
