@@ -76,7 +76,8 @@ TEST(SvgDrawingTest, ReadsTitlePaletteRegionsAndParts) {
   EXPECT_EQ(d->regions[1].part, 0);
   EXPECT_EQ(d->regions[3].part, 1);
   EXPECT_EQ(d->regions[3].fill, (engine::Color32{0xff, 0x9f, 0x1c, 255}));
-  EXPECT_TRUE(d->warnings.empty());
+  // The fixture is smaller than the library asks for: the author hears of it.
+  EXPECT_EQ(d->warnings, (std::vector<std::string>{"2 parts (3 to 6 expected)", "4 regions (6 to 14 expected)"}));
 
   EXPECT_FALSE(bake::SvgDrawing::Read("/nonexistent/owl.svg", error));
   EXPECT_NE(error.find("/nonexistent/owl.svg"), std::string::npos);
