@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/math.h"
 #include "engine/motion/tween_node.h"
@@ -21,11 +22,12 @@ inline Vec3 Add(Vec3 a, Vec3 b) { return a + b; }
 inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 }  // namespace tween_math
 
-template <class V>
+// The setter's type is a template parameter so that a tween's per-frame write can be inlined; the
+// getter runs once, when the tween starts.
+template <class V, class Setter = std::function<void(const V&)>>
 class PropertyTween : public TweenNode {
  public:
   using Getter = std::function<V()>;
-  using Setter = std::function<void(const V&)>;
 
   PropertyTween(Getter get, Setter set, const TweenDef<V>& def)
       : get_(std::move(get)),
@@ -66,7 +68,10 @@ class PropertyTween : public TweenNode {
   float Eased(float t) const { return curve_ ? curve_->Evaluate(t) : ApplyEase(ease_, t); }
   virtual V Value(float eased) const { return tween_math::Mix(start_, end_, eased); }
   void Set(const V& v) {
-    if (set_) set_(v);
+    if constexpr (std::is_constructible_v<bool, const Setter&>) {
+      if (!set_) return;
+    }
+    set_(v);
   }
 
   Getter get_;
@@ -83,6 +88,7 @@ class PropertyTween : public TweenNode {
 /// A punch on one float: swings around the start value and settles back on it exactly.
 class PunchTween : public PropertyTween<float> {
  public:
+  using Setter = std::function<void(const float&)>;
   PunchTween(Getter get, Setter set, const PunchDef& def);
 
   /// The offset from the start value at linear progress t (0 at both ends).

@@ -17,7 +17,7 @@ Tween Start(std::unique_ptr<TweenNode> node, const Object* target, SceneObject* 
 
 template <class V, class Get, class Set>
 std::unique_ptr<TweenNode> MakeNode(Get get, Set set, const TweenDef<V>& def) {
-  return std::make_unique<PropertyTween<V>>(std::move(get), std::move(set), def);
+  return std::make_unique<PropertyTween<V, Set>>(std::move(get), std::move(set), def);
 }
 
 template <class V, class Get, class Set>
