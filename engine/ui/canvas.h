@@ -16,6 +16,8 @@ class Canvas : public LayoutController {
   Vec2 referenceResolution{1920, 1080};
   /// 0: match the width, 1: match the height (in between: a logarithmic blend).
   float matchWidthOrHeight = 1;
+  /// Root canvases are drawn (and take the pointer) by ascending order, then in scene and root order.
+  int sortingOrder = 0;
 
   /// Pixels per layout unit (the layout-to-pixel factor).
   float ScaleFactor() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
@@ -56,12 +57,25 @@ void CanvasRenderer::DrawTree(SceneObject& root, Renderer& renderer) {
   Draw(root, renderer, 1, meshes);
 }
 
-void CanvasRenderer::DrawScenes(Engine& engine, Renderer& renderer) {
-  std::vector<UiMesh> meshes;
+std::vector<SceneObject*> CanvasRenderer::RootsInDrawOrder(const Engine& engine) {
+  std::vector<std::pair<int, SceneObject*>> roots;
   for (std::size_t s = 0; s < engine.SceneCount(); ++s) {
     Scene& scene = engine.SceneAt(s);
-    for (std::size_t r = 0; r < scene.RootCount(); ++r) Draw(scene.Root(r), renderer, 1, meshes);
+    for (std::size_t r = 0; r < scene.RootCount(); ++r) {
+      SceneObject& root = scene.Root(r);
+      const Canvas* canvas = root.GetComponent<Canvas>();
+      roots.emplace_back(canvas ? canvas->sortingOrder : 0, &root);
+    }
   }
+  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<SceneObject*> out;
+  for (auto& [order, root] : roots) out.push_back(root);
+  return out;
+}
+
+void CanvasRenderer::DrawScenes(Engine& engine, Renderer& renderer) {
+  std::vector<UiMesh> meshes;
+  for (SceneObject* root : RootsInDrawOrder(engine)) Draw(*root, renderer, 1, meshes);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class CanvasRenderer {
   static void DrawScenes(Engine& engine, Renderer& renderer);
   /// Draws `root` and its subtree.
   static void DrawTree(SceneObject& root, Renderer& renderer);
+  /// Every scene's roots, bottom first: by their Canvas's sortingOrder, then scene and root order.
+  static std::vector<SceneObject*> RootsInDrawOrder(const Engine& engine);
 };
 
 }  // namespace engine

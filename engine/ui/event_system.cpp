@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_mask.h"
@@ -82,11 +83,7 @@ EventSystem& EventSystem::Current() { return Engine::Current().GetModule<EventSy
 
 Graphic* EventSystem::Raycast(Vec2 screen) const {
   Graphic* best = nullptr;
-  Engine& e = Engine::Current();
-  for (std::size_t s = 0; s < e.SceneCount(); ++s) {
-    Scene& scene = e.SceneAt(s);
-    for (std::size_t r = 0; r < scene.RootCount(); ++r) RaycastObject(scene.Root(r), screen, {}, best);
-  }
+  for (SceneObject* root : CanvasRenderer::RootsInDrawOrder(Engine::Current())) RaycastObject(*root, screen, {}, best);
   return best;
 }
 

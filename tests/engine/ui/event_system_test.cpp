@@ -99,6 +99,22 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostTargetThatTakesThePointer) {
   EXPECT_EQ(HitName({800, 800}), "none");
 }
 
+TEST_F(EventSystemTest, CanvasSortingOrderPutsAWholeCanvasOnTop) {
+  engine::Scene& later = engine.CreateScene("Later");
+  SceneObject& overlay = later.CreateObject("Overlay");
+  overlay.AddComponent<engine::Canvas>();
+  Target(overlay, "overlay box", {500, 500});
+  Target(canvas, "game box", {500, 500});
+  EXPECT_EQ(HitName({500, 500}), "overlay box") << "a later scene is on top";
+  canvas.GetComponent<engine::Canvas>()->sortingOrder = 10;
+  EXPECT_EQ(HitName({500, 500}), "game box");
+  ui.clearColor = {0, 0, 0, 1};
+  overlay.FindChild("overlay box")->GetComponent<engine::Image>()->color = {1, 0, 0, 1};
+  canvas.FindChild("game box")->GetComponent<engine::Image>()->color = {0, 1, 0, 1};
+  Capture();
+  EXPECT_TRUE(testing_support::Near(Pixel(500, 500), {0, 255, 0, 255})) << "drawn in the same order";
+}
+
 TEST_F(EventSystemTest, MaskedChildrenAreHitOnlyInsideTheMask) {
   SceneObject& view = Target(canvas, "view", {500, 500});
   view.AddComponent<engine::RectMask>();
