@@ -56,9 +56,9 @@ void BM_FullScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
 
-void BM_SpritesAndLabels(benchmark::State& state) {
-  Bench b;
-  engine::Scene& scene = b.engine.CreateScene("Busy");
+/// 300 textured sprites, turned, scaled and some translucent, and 20 labels in three scripts.
+void BuildBusyScene(engine::Engine& engine) {
+  engine::Scene& scene = engine.CreateScene("Busy");
   engine::SceneObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   auto sprite = engine::Sprite::FromTexture(Pattern(256, 256));
@@ -83,13 +83,43 @@ void BM_SpritesAndLabels(benchmark::State& state) {
     label.fontSize = 56;
     label.color = engine::Color::Black();
   }
-  b.engine.Frame(1.0 / 60);
+  engine.Frame(1.0 / 60);
+}
+
+void BM_SpritesAndLabels(benchmark::State& state) {
+  Bench b;
+  BuildBusyScene(b.engine);
   for (auto _ : state) {
     b.ui.Draw();
     b.ui.Device().Present();
   }
 }
 BENCHMARK(BM_SpritesAndLabels)->Unit(benchmark::kMillisecond);
+
+// The same frame on SDL's accelerated renderer without a display (the offscreen video driver: OpenGL
+// through Mesa), as play draws it; read back each frame so the time includes the GPU's work.
+void BM_SpritesAndLabelsAccelerated(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::Engine engine;
+  engine::Log::SetEcho(false);
+  auto window = engine::sdl::OpenWindow({.width = 1920, .height = 1080});
+  if (!window) {
+    state.SkipWithError("no accelerated renderer here");
+    return;
+  }
+  auto& ui = engine::UiSystem::Get();
+  ui.UseWindow(std::move(window->window));
+  ui.UseDevice(std::move(window->device));
+  ui.UseFonts(engine::sdl::CreateFontRasterizer());
+  BuildBusyScene(engine);
+  state.SetLabel(ui.Device().Name());
+  for (auto _ : state) {
+    ui.Draw();
+    benchmark::DoNotOptimize(ui.Device().ReadPixels());
+    ui.Device().Present();
+  }
+}
+BENCHMARK(BM_SpritesAndLabelsAccelerated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
