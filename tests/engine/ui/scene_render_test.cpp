@@ -218,6 +218,33 @@ TEST_F(SceneRenderTest, ASubtreeRendersIntoATargetTexture) {
   EXPECT_TRUE(Near(Pixel(500, 500), kBlue)) << "the screen is drawn as before";
 }
 
+TEST_F(SceneRenderTest, FilledAndAspectKeepingImagesDrawOnlyTheirShare) {
+  auto texture = std::make_shared<engine::Texture>(20, 10, kWhite);  // 2 : 1
+  texture->Apply();
+  auto sprite = engine::Sprite::FromTexture(texture);
+  Image& half = Box(canvas, {300, 300}, {200, 100}, kRed);
+  half.sprite = sprite;
+  half.type = Image::Type::Filled;
+  half.fillAmount = 0.5f;
+  Image& fromTop = Box(canvas, {700, 300}, {200, 100}, kGreen);
+  fromTop.sprite = sprite;
+  fromTop.type = Image::Type::Filled;
+  fromTop.fillMethod = Image::FillMethod::Vertical;
+  fromTop.fillOrigin = 1;
+  fromTop.fillAmount = 0.25f;
+  Image& kept = Box(canvas, {1200, 500}, {400, 400}, kBlue);  // a 2 : 1 sprite in a square: 400 x 200
+  kept.sprite = sprite;
+  kept.preserveAspect = true;
+  DrawAndCheck({});
+  EXPECT_TRUE(Near(Pixel(250, 300), kRed));
+  EXPECT_TRUE(Near(Pixel(350, 300), kBackground)) << "the right half is not filled";
+  EXPECT_TRUE(Near(Pixel(700, 340), kGreen));
+  EXPECT_TRUE(Near(Pixel(700, 310), kBackground)) << "only the top quarter is filled";
+  EXPECT_TRUE(Near(Pixel(1200, 590), kBlue));
+  EXPECT_TRUE(Near(Pixel(1200, 610), kBackground)) << "proportions kept: 200 tall, centred";
+  EXPECT_TRUE(Near(Pixel(1395, 500), kBlue));
+}
+
 TEST_F(SceneRenderTest, BidiRunsKeepTheirOrderInsideOtherText) {
   // Hebrew words and the neutral between them form one right-to-left run inside Latin text.
   EXPECT_EQ(engine::TextLayout::Visual(U"A אב · גד B", false), U"A דג · בא B");
@@ -231,8 +258,16 @@ TEST_F(SceneRenderTest, LabelsWrapToTheirWidth) {
   label.text = "one two three four five six";
   label.fontSize = 48;
   DrawAndCheck({});
-  EXPECT_GE(label.DrawnLines().size(), 3u);
+  const std::size_t lines = label.DrawnLines().size();
+  EXPECT_GE(lines, 3u);
   EXPECT_LE(label.TextSize().x, 300);
+  const float single = label.TextSize().y;
+  label.lineSpacing = 2;
+  DrawAndCheck({});
+  EXPECT_EQ(label.DrawnLines().size(), lines);
+  const float lineHeight = single / float(lines);
+  EXPECT_NEAR(label.TextSize().y, lineHeight + 2 * lineHeight * float(lines - 1), 2)
+      << "each further line starts two line heights below the one before";
 }
 
 TEST_F(SceneRenderTest, AMissingFontIsOneLogLineAndNoText) {
