@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/gfx/blur_effect.h"
+#include "engine/gfx/effect_registry.h"
 #include "engine/gfx/fill_weight_effect.h"
 #include "engine/gfx/flash_effect.h"
 #include "engine/gfx/outline_glow_effect.h"
@@ -121,6 +123,16 @@ TEST_F(MaterialEffectsTest, OutlineGlowFollowsTouchAlphaAndKeepsItsDistanceField
   auto clone = m.Clone();
   clone->SetFloat("_TouchAlpha", 0);
   EXPECT_EQ(m.GetFloat("_TouchAlpha"), 0.5f) << "a clone animates its own values";
+}
+
+TEST(EffectRegistry, NamesTheEffectsAndLogsUnknownOnes) {
+  engine::Log::Capture log;
+  for (const char* name : {"OutlineGlow", "Silhouette", "Flash", "FillWeight", "Blur"})
+    EXPECT_NE(engine::EffectRegistry::Find(name), nullptr) << name;
+  auto m = engine::EffectRegistry::MakeMaterial("Piece outline", "OutlineGlow");
+  EXPECT_NE(dynamic_cast<const engine::OutlineGlowEffect*>(m->Effect().get()), nullptr);
+  EXPECT_EQ(engine::EffectRegistry::MakeMaterial("Odd", "Sparkle")->Effect(), nullptr);
+  EXPECT_TRUE(log.Contains("\"Sparkle\" is not known"));
 }
 
 }  // namespace
