@@ -85,11 +85,12 @@ class Tween {
   // --- every tween ---
   /// Each returns how many tweens it ended.
   static int KillAll(bool complete = false);
-  /// Tweens of `target`; for a scene object also those of its components (its images' fades...).
+  /// Tweens of `target`; for a scene object also those of its components (its images' fades...);
+  /// tweens made `independent` are left alone.
   static int KillTarget(const Object& target, bool complete = false);
   /// Tweens made with this `id`.
   static int KillId(std::string_view id, bool complete = false);
-  /// Whether any tween of `target` (or its components) is running.
+  /// Whether any tween of `target` (or its components) is running, independent ones aside.
   static bool IsTweening(const Object& target);
   /// Running top-level tweens and sequences, paused or not.
   static std::size_t ActiveCount();

@@ -43,6 +43,9 @@ struct TweenDef {
   bool realtime = false;
   /// Made paused: nothing happens until Play().
   bool paused = false;
+  /// Not stopped by Tween::KillTarget of its object (a flight that goes on while the object's other
+  /// tweens are stopped); its handle, its id and KillAll still reach it, and it still ends with its target.
+  bool independent = false;
   /// A name to kill or find tweens by (Tween::KillId).
   std::string id{};
   /// Value tweens: receives every new value.

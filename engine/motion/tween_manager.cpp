@@ -131,6 +131,7 @@ void TweenManager::Restart(TweenNode& node) {
 }
 
 bool TweenManager::Matches(const TweenNode& node, const Object& target) {
+  if (node.independent) return false;
   if (node.target.Get() == &target) return true;
   const Object* owner = node.owner.Get();
   return owner == &target;

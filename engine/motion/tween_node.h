@@ -26,6 +26,7 @@ class TweenNode {
   LoopType loopType = LoopType::Restart;
   bool realtime = false;
   bool paused = false;
+  bool independent = false;  // not matched by kill-by-target
   std::string tag;
   /// What the tween writes (null for plain values); a dead target ends the tween silently.
   Ref<Object> target;
@@ -49,6 +50,7 @@ class TweenNode {
     loopType = def.loopType;
     realtime = def.realtime;
     paused = def.paused;
+    if constexpr (requires { def.independent; }) independent = def.independent;
     tag = def.id;
     onUpdate = def.onUpdate;
     onComplete = def.onComplete;

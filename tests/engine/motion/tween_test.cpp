@@ -116,6 +116,17 @@ TEST_F(TweenTest, KillByTargetAndKillAll) {
   EXPECT_EQ(Tween::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, IndependentTweenOutlivesKillByTarget) {
+  // A piece's flight goes on when its other tweens are stopped by a drag.
+  Tween flight = Tween::AnchorMoveX(rect, {.to = 100, .duration = 1, .independent = true});
+  Tween::Scale(rect, {.to = {2, 2, 2}});
+  EXPECT_EQ(Tween::KillTarget(piece), 1);
+  EXPECT_TRUE(flight.IsActive());
+  EXPECT_FALSE(Tween::IsTweening(piece));
+  Run(1);
+  EXPECT_EQ(rect.anchoredPosition.x, 100);
+}
+
 TEST_F(TweenTest, KillById) {
   Tween::Scale(rect, {.to = {2, 2, 2}, .id = "ButtonFeedback"});
   Tween::Rotate(rect, {.to = 10, .id = "Other"});
