@@ -22,7 +22,7 @@ bool SOPainting::ReadFields(const nlohmann::json& doc) {
     if (!it->is_number()) return false;
     mainImageScale = it->get<float>();
   }
-  return ReadVec2(doc, "offset", offset) && ReadVec2(doc, "Scale", Scale) && ReadColors(doc, "Colors", Colors) &&
+  return ReadSprite(doc, "linesOnly", linesOnly) && ReadVec2(doc, "offset", offset) && ReadVec2(doc, "Scale", Scale) && ReadColors(doc, "Colors", Colors) &&
          ReadColors(doc, "Zones", Zones);
 }
 

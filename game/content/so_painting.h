@@ -20,6 +20,8 @@ class SOPainting : public SOLevel {
   std::vector<engine::Color> Colors;
   /// The zone map's colours, one per paintable region.
   std::vector<engine::Color> Zones;
+  /// The outlines and details alone, regions transparent: an overlay that leaves the colours visible.
+  SpriteRef linesOnly;
 
   /// The picture to colour (the full outline when `full`, else the small icon).
   std::shared_ptr<engine::Sprite> GetOutLine(bool full) { return GetLevelIcon(full); }

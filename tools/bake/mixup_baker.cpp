@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "game/shell/game_type.h"
 #include "tools/bake/svg_renderer.h"
 
@@ -33,10 +35,28 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
   for (std::size_t i = 0; i < whole->pixels.size(); ++i)
     if (whole->pixels[i].a) silhouette.pixels[i] = {255, 255, 255, whole->pixels[i].a};
 
+  // Details (eyes, smiles) belong to no part; each piece shows the ones drawn over it, so that a
+  // piece carries its face while it is away from the picture.
+  std::optional<Image> details;
+  if (!d->details.empty()) {
+    details = SvgRenderer::Render(d->source, {.canvas = kSize, .layer = "#" + d->details}, error);
+    if (!details) return out.Fail(name + ".svg: " + error);
+  }
+
   nlohmann::json pieces = nlohmann::json::array();
   for (std::size_t i = 0; i < d->parts.size(); ++i) {
     auto layer = SvgRenderer::Render(d->source, {.canvas = kSize, .layer = "#" + d->parts[i]}, error);
     if (!layer) return out.Fail(name + ".svg: " + error);
+    if (details)
+      for (std::size_t p = 0; p < layer->pixels.size(); ++p) {
+        engine::Color32& c = layer->pixels[p];
+        const engine::Color32 k = details->pixels[p];
+        if (c.a == 0 || k.a == 0) continue;
+        auto mix = [&](std::uint8_t over, std::uint8_t under) {
+          return std::uint8_t((over * k.a + under * (255 - k.a) + 127) / 255);
+        };
+        c = {mix(k.r, c.r), mix(k.g, c.g), mix(k.b, c.b), c.a};
+      }
     // librsvg's geometry queries are wrong for transformed groups: the rendered pixels tell the truth.
     PixelBounds b = AlphaBounds(*layer);
     if (b.w == 0) return out.Fail(fmt::format("{}.svg: part \"{}\" draws nothing", name, d->parts[i]));

@@ -18,6 +18,8 @@ constexpr int kIconSize = 256;
 constexpr float kUnpaintableMaxLuminance = 240;
 
 constexpr std::string_view kLineCss = ".region { fill: #ffffff; }";
+// Only the lines, for an overlay drawn above the child's colours.
+constexpr std::string_view kLinesOnlyCss = ".region { fill: none; }";
 
 std::string ZoneCss(const SvgDrawing& d, const std::vector<engine::Color32>& zones) {
   std::string css = "* { shape-rendering: crispEdges; } .region { stroke: #000000; }\n";
@@ -113,7 +115,8 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
   auto zoneMap = SvgRenderer::Render(d->source, {.css = zoneCss, .canvas = kSize}, error);
   auto line = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kSize}, error);
   auto icon = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kIconSize}, error);
-  if (!zoneMap || !line || !icon) return out.Fail(name + ".svg: " + error);
+  auto lines = SvgRenderer::Render(d->source, {.css = kLinesOnlyCss, .canvas = kSize}, error);
+  if (!zoneMap || !line || !icon || !lines) return out.Fail(name + ".svg: " + error);
 
   // Hard edges give exact colours, but strokes and details come out in their drawn colour: every
   // opaque pixel that is not a zone colour is an outline, and outlines are black in a zone map.
@@ -151,6 +154,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
   out.Png("OutLines/p_" + n, *line);
   out.Png("ColorZones/" + n + "_color", *zoneMap);
   out.Png("SmallIcons/p" + n, *icon);
+  out.Png("OutLines/lines_" + n, *lines);
 
   nlohmann::json colours = nlohmann::json::array(), zoneList = nlohmann::json::array();
   for (auto c : d->palette) colours.push_back(HexColor(c));
@@ -163,6 +167,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
                                   {"picture", name},
                                   {"title", d->title},
                                   {"levelIcon", "SmallIcons/p" + n},
+                                  {"linesOnly", "OutLines/lines_" + n},
                                   {"BG", ""},
                                   {"LevelBG", ""},
                                   {"offset", Vec2Json(o, "offset", 0, 0)},

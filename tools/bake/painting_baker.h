@@ -1,7 +1,8 @@
 // PaintingBaker: one painting level — the line drawing to colour ("OutLines/p_<n>": regions white,
 // outlines as drawn, outside transparent), its zone map ("ColorZones/<n>_color": one exact colour per
-// region, hard edges, outlines and details black), the small icon ("SmallIcons/p<n>") and the
-// SOPainting record ("PaintingBG/<n>").
+// region, hard edges, outlines and details black), the small icon ("SmallIcons/p<n>"), the lines
+// alone for an overlay ("OutLines/lines_<n>": regions transparent) and the SOPainting record
+// ("PaintingBG/<n>").
 #pragma once
 
 #include <vector>

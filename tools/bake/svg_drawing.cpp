@@ -67,6 +67,10 @@ void Walk(xmlNode* node, int part, SvgDrawing& d) {
       if (here < 0) d.warnings.push_back("region \"" + r.id + "\" is in no part");
       d.regions.push_back(std::move(r));
     }
+    if (HasClass(n, "details") && d.details.empty()) {
+      d.details = Attr(n, "id");
+      if (!PlainId(d.details)) d.warnings.push_back("the details group has no plain id");
+    }
     if (IsElement(n, "title") && d.title.empty()) d.title = Text(n);
     if (IsElement(n, "desc")) {
       std::istringstream words(Text(n));

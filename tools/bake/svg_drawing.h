@@ -26,6 +26,8 @@ struct SvgDrawing {
   std::vector<engine::Color32> palette;
   std::vector<std::string> parts;  // "part-..." ids, back to front
   std::vector<SvgRegion> regions;  // in document order
+  /// The id of the class="details" group ("" when the drawing has none).
+  std::string details;
   /// Format deviations worth a look (the bake prints them; they do not stop it).
   std::vector<std::string> warnings;
 

@@ -72,6 +72,7 @@ TEST_F(CatalogueWalkTest, EveryRecordAndEveryResourceItNamesLoads) {
           EXPECT_EQ(picture->Width(), zones->Width()) << "the zone map is read at the picture's positions";
           EXPECT_EQ(picture->Height(), zones->Height());
           EXPECT_TRUE(painting->GetLevelIcon(false)) << "small icon";
+          ExpectSprite(painting->linesOnly, "lines-only overlay");
           painting->Clean();
           break;
         }
