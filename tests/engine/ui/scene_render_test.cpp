@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "tests/support/ui_fixture.h"
 
@@ -243,6 +244,27 @@ TEST_F(SceneRenderTest, FilledAndAspectKeepingImagesDrawOnlyTheirShare) {
   EXPECT_TRUE(Near(Pixel(1200, 590), kBlue));
   EXPECT_TRUE(Near(Pixel(1200, 610), kBackground)) << "proportions kept: 200 tall, centred";
   EXPECT_TRUE(Near(Pixel(1395, 500), kBlue));
+}
+
+TEST_F(SceneRenderTest, ChangedRowsOfATextureReachTheScreen) {
+  auto texture = std::make_shared<engine::Texture>(4, 4, kWhite);
+  texture->filter = engine::FilterMode::Point;
+  texture->Apply();
+  SceneObject& o = canvas.CreateChild("Canvas picture");
+  o.Rect().sizeDelta = {400, 400};  // 100 pixels per texel, centred at (960, 540)
+  o.AddComponent<engine::RawImage>().texture = texture;
+  DrawAndCheck({});
+  for (int x = 0; x < 4; ++x) texture->SetPixel(x, 1, kRed);  // the second row from the bottom
+  texture->Apply();
+  DrawAndCheck({});
+  EXPECT_TRUE(Near(Pixel(960, 540 - 50), kRed)) << "row 1 spans 440..540";
+  EXPECT_TRUE(Near(Pixel(960, 540 - 150), kWhite)) << "row 0 is untouched";
+  EXPECT_TRUE(Near(Pixel(960, 540 + 50), kWhite)) << "row 2 is untouched";
+  texture->SetPixel(3, 3, kBlue);
+  texture->Apply();
+  DrawAndCheck({});
+  EXPECT_TRUE(Near(Pixel(960 + 150, 540 + 150), kBlue)) << "the top-right texel";
+  EXPECT_TRUE(Near(Pixel(960, 540 - 50), kRed)) << "earlier rows stay uploaded";
 }
 
 TEST_F(SceneRenderTest, BidiRunsKeepTheirOrderInsideOtherText) {
