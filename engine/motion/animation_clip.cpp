@@ -239,6 +239,8 @@ void AnimationClip::Sample(SceneObject& root, float time, std::set<std::string>&
           v[0] = g->color.r, v[1] = g->color.g, v[2] = g->color.b, v[3] = g->color.a;
           write(v);
           g->color = {v[0], v[1], v[2], v[3]};
+        } else if (reported.insert(track.path + "#color").second) {
+          Log::Error("Animation clip {}: \"{}\" has no image or label to colour", name, target->Name());
         }
         break;
       }
@@ -247,6 +249,8 @@ void AnimationClip::Sample(SceneObject& root, float time, std::set<std::string>&
           v[0] = g->alpha;
           write(v);
           g->alpha = v[0];
+        } else if (reported.insert(track.path + "#group").second) {
+          Log::Error("Animation clip {}: \"{}\" has no canvas group", name, target->Name());
         }
         break;
       }

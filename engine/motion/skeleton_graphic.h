@@ -26,7 +26,11 @@ class SkeletonGraphic : public Graphic {
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
   /// The skeleton in use (loading it if needed); null when there is none.
   const SkeletonData* Data();
-  SkeletonAnimationState& AnimationState() { return state_; }
+  /// What plays (loading the skeleton first, so its animations can be set at once).
+  SkeletonAnimationState& AnimationState() {
+    Ready();
+    return state_;
+  }
 
   /// Advances the animation by `dt` seconds and recomputes the pose.
   void Step(float dt);

@@ -37,22 +37,6 @@ std::shared_ptr<engine::Sprite> PieceSprite() {
   return engine::Sprite::FromTexture(t, "Piece");
 }
 
-constexpr const char* kDancer = R"({
-  "bones": [
-    {"name": "root"},
-    {"name": "body", "parent": "root", "y": 90, "width": 90, "height": 150, "color": [0.3, 0.5, 0.9, 1], "order": 1},
-    {"name": "head", "parent": "body", "y": 110, "width": 70, "height": 70, "color": [0.95, 0.8, 0.6, 1], "order": 2},
-    {"name": "armL", "parent": "body", "x": -40, "y": 50, "width": 80, "height": 22, "pivot": [1, 0.5],
-     "color": [0.95, 0.8, 0.6, 1], "order": 0},
-    {"name": "armR", "parent": "body", "x": 40, "y": 50, "width": 80, "height": 22, "pivot": [0, 0.5],
-     "color": [0.95, 0.8, 0.6, 1], "order": 0}
-  ],
-  "animations": {"dance": {"bones": {
-    "armL": {"rotate": [{"time": 0, "value": 0}, {"time": 0.5, "value": -45}, {"time": 1, "value": 0}]},
-    "armR": {"rotate": [{"time": 0, "value": 0}, {"time": 0.5, "value": 45}, {"time": 1, "value": 0}]},
-    "body": {"rotate": [{"time": 0, "value": 0}, {"time": 0.5, "value": 8}, {"time": 1, "value": 0}]}}}}
-})";
-
 class MaterialEffectsScene : public testing_support::UiFixture {
  protected:
   MaterialEffectsScene() : canvas(scene.CreateObject("Canvas")) {
@@ -101,7 +85,7 @@ TEST_F(MaterialEffectsScene, EachEffectShowsThroughTheRenderer) {
   dancer.Rect().anchorMin = dancer.Rect().anchorMax = {0, 0};
   dancer.Rect().anchoredPosition = {960, 80};
   auto& skeleton = dancer.AddComponent<engine::SkeletonGraphic>();
-  skeleton.SetSkeletonData(engine::SkeletonData::Parse(kDancer, "Dancer"));
+  skeleton.skeletonDataPath = "Animations/Examples/Dancer";
   skeleton.AnimationState().SetAnimation(0, "dance", true);
   RunFor(0.5, 0.125);
 

@@ -97,4 +97,19 @@ TEST_F(SkeletonTest, StartingAnimationPlaysUnlessTracksWereSet) {
   EXPECT_TRUE(other.AnimationState().GetCurrent(0)->loop);
 }
 
+TEST_F(SkeletonTest, ExampleSkeletonLoadsFromTheBakedResources) {
+  auto& dancer = scene.CreateObject("Dancer").AddComponent<engine::SkeletonGraphic>();
+  dancer.skeletonDataPath = "Animations/Examples/Dancer";
+  ASSERT_NE(dancer.AnimationState().SetAnimation(0, "dance", false), nullptr) << "set before the first frame";
+  int done = 0;
+  dancer.AnimationState().complete.AddListener([&](const engine::TrackEntry&) { ++done; });
+  RunFor(3.75, 0.25);
+  EXPECT_EQ(done, 0);
+  RunFor(0.5, 0.25);
+  EXPECT_EQ(done, 1) << "a four-second dance";
+  std::vector<engine::UiMesh> meshes;
+  dancer.PopulateMesh(meshes);
+  EXPECT_EQ(meshes.size(), 4u);
+}
+
 }  // namespace
