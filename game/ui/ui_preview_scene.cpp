@@ -117,12 +117,12 @@ void BuildUiPreviewScene(engine::Scene& scene) {
   sky.AddComponent<engine::RawImage>().texture = Gradient({0.62f, 0.84f, 0.98f, 1}, {0.86f, 0.97f, 0.9f, 1});
   sky.GetComponent<engine::RawImage>()->raycastTarget = false;
 
-  SceneObject& sun = Place(canvas, "Sun", {1, 1}, {-220, -200}, {260, 260});
+  SceneObject& sun = Place(canvas, "Sun", {1, 1}, {-170, -160}, {200, 200});
   sun.AddComponent<engine::Image>().sprite = disc;
   sun.GetComponent<engine::Image>()->color = {1.0f, 0.82f, 0.2f, 1};
   sun.AddComponent<Spinner>();
   for (int i = 0; i < 8; ++i) {
-    SceneObject& ray = Place(sun, "Ray", {0.5f, 0.5f}, {0, 0}, {30, 90});
+    SceneObject& ray = Place(sun, "Ray", {0.5f, 0.5f}, {0, 0}, {24, 70});
     ray.Rect().pivot = {0.5f, -1.7f};
     ray.Rect().localEulerAngles = {0, 0, i * 45.0f};
     ray.AddComponent<engine::Image>().color = {1.0f, 0.7f, 0.15f, 1};
