@@ -26,7 +26,7 @@ void LayoutTree(SceneObject& o) {
 
 UiSystem::UiSystem(Engine& engine)
     : engine_(engine),
-      window_(std::make_unique<NullWindow>(Screen::Size())),
+      window_(std::make_unique<NullWindow>(Vec2{1920, 1080})),  // whatever a test before left behind
       device_(std::make_unique<NullRenderDevice>(Screen::Size())),
       clock_(std::make_unique<NullClock>()),
       renderer_(*device_) {

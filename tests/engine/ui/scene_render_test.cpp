@@ -296,7 +296,8 @@ TEST_F(SceneRenderTest, AMissingFontIsOneLogLineAndNoText) {
   SceneObject& o = canvas.CreateChild("Label");
   auto& label = o.AddComponent<engine::Label>();
   label.text = "nothing to see";
-  label.font = "NoSuchFont-Regular.ttf";
+  static int runs = 0;  // each missing font is reported once per process: a new name for every run
+  label.font = "NoSuchFont-" + std::to_string(runs++) + ".ttf";
   DrawAndCheck({});
   Step();
   Capture();
