@@ -27,6 +27,28 @@ struct Sheet {
   std::vector<std::vector<std::string>> levels;  // per level: resource paths (.png), "" for a gap
 };
 
+// Level numbers as seven-segment digits: no font machinery (and its process-wide caches) for a label.
+void DrawNumber(cairo_t* cr, int number, double x, double y) {
+  // Segments a b c d e f g as bits; each digit its set.
+  static constexpr unsigned kDigits[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  static constexpr double kSeg[7][4] = {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 1, 2}, {0, 2, 1, 2},
+                                        {0, 1, 0, 2}, {0, 0, 0, 1}, {0, 1, 1, 1}};
+  const std::string text = std::to_string(number);
+  const double w = 10, h = 11;
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned bits = kDigits[text[i] - '0'];
+    const double ox = x + double(i) * (w + 6);
+    for (int s = 0; s < 7; ++s)
+      if (bits & (1u << s)) {
+        cairo_move_to(cr, ox + kSeg[s][0] * w, y + kSeg[s][1] * h);
+        cairo_line_to(cr, ox + kSeg[s][2] * w, y + kSeg[s][3] * h);
+      }
+  }
+  cairo_stroke(cr);
+}
+
 void Checker(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
@@ -74,14 +96,11 @@ bool Write(const Sheet& sheet, const std::filesystem::path& res, const std::file
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 22);
   for (std::size_t i = 0; i < sheet.levels.size(); ++i) {
     const double x = kGap + double(i % sheet.levelsPerRow) * groupWidth;
     const double y = kGap + double(i / sheet.levelsPerRow) * (kCell + kGap);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
-    cairo_move_to(cr, x, y + kCell / 2.0 + 8);
-    cairo_show_text(cr, std::to_string(i + 1).c_str());
+    DrawNumber(cr, int(i) + 1, x, y + kCell / 2.0 - 11);
     for (std::size_t c = 0; c < sheet.levels[i].size(); ++c)
       if (!sheet.levels[i][c].empty())
         DrawPicture(cr, res / (sheet.levels[i][c] + ".png"), x + kLabel + double(c) * (kCell + kGap), y);
