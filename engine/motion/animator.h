@@ -40,7 +40,8 @@ class Animator : public Component {
   /// Name of the current state ("" without a controller).
   const std::string& CurrentStateName();
   bool IsInState(std::string_view state, int layer = 0);
-  /// Time in the current state over its clip's length (past 1 when a clip that does not loop has ended).
+  /// Time in the current state over its clip's length: 1 at the end of the first pass, counting on past
+  /// it (through the loops of a looping state, or while a clip that does not loop holds its end).
   float NormalizedTime() const;
   /// Seconds into the current state's clip.
   float StateTime() const { return time_; }
