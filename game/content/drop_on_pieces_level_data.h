@@ -18,12 +18,14 @@ class DropOnPiecesLevelData : public save::ConfigAssetBase<DropOnPiecesLevelData
   /// The board-template folder when the asset does not name one.
   static constexpr std::string_view kDefaultFolder = "MixupBoards";
 
+  /// The resource folder of the board templates.
   std::string folder{kDefaultFolder};
 
   /// The board template "m" + (`index` - 1) of the template folder; null when there is none. The
   /// Mixup game asks for level L with `index` = L + 1, which is the template "m<L>".
   static std::shared_ptr<MixupBoardTemplate> GetLevel(int index);
 
+  /// Reads {"folder": "..."}; null (logged) when the folder is not a name.
   static std::shared_ptr<DropOnPiecesLevelData> FromJson(const nlohmann::json& doc);
 };
 

@@ -18,10 +18,11 @@ class IconsContainer : public save::ConfigAssetBase<IconsContainer> {
   /// How many put-in levels Load looks for.
   static constexpr int kPutInIconCount = 44;
 
-  std::vector<SpriteRef> MatchemIcons;  // put-in
+  /// Icons of the put-in, Mixup, jigsaw and painting levels; an unset entry: no icon for that level.
+  std::vector<SpriteRef> MatchemIcons;
   std::vector<SpriteRef> MixupIcons;
   std::vector<SpriteRef> JigsawIcons;
-  std::vector<SpriteRef> DrawIcons;  // painting
+  std::vector<SpriteRef> DrawIcons;
 
   /// Fills the lists from the resources: "PutinIcons/<n>/1" for n = 1 to 44, and every sprite of
   /// "Icons" (by name as a number), "JigsawSmall" (as listed) and "SmallIcons" (by name without "p").

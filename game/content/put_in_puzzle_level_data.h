@@ -23,6 +23,7 @@ class PutInPuzzleLevelData : public save::ConfigAssetBase<PutInPuzzleLevelData> 
   /// Unloads the previous level's pictures, then loads and keeps every picture of put-in level `index`.
   std::vector<std::shared_ptr<engine::Sprite>> GetLevelData(int index);
 
+  /// Reads {"folder": "..."} (default "PutinImages"); null (logged) when the folder is not a name.
   static std::shared_ptr<PutInPuzzleLevelData> FromJson(const nlohmann::json& doc);
 
  private:

@@ -10,11 +10,14 @@ namespace content {
 
 class SOJigsaw : public SOLevel {
  public:
+  /// The soft scenery behind the subject (the board itself shows AllImage as its background).
   SpriteRef Background;
+  /// The four quarters, each transparent outside its piece.
   SpriteRef TopLeft;
   SpriteRef TopRight;
   SpriteRef BottomLeft;
   SpriteRef BottomRight;
+  /// The whole picture: the subject over its scenery, opaque.
   SpriteRef AllImage;
   /// Where each quarter's picture lies on the whole picture, in its pixels, y up from the bottom-left
   /// corner, in the order TopLeft, TopRight, BottomLeft, BottomRight. A quarter's picture reaches past

@@ -18,6 +18,7 @@ class SOLevel {
  public:
   virtual ~SOLevel() = default;
 
+  /// The game the level belongs to.
   shell::GameType GameType = shell::Merge;
   /// The level's icon on the level screen.
   SpriteRef levelIcon;

@@ -13,8 +13,10 @@ namespace content {
 
 class SOPainting : public SOLevel {
  public:
+  /// Picture offset and scale (the painting view reads them).
   engine::Vec2 offset{0, 0};
   engine::Vec2 Scale{0.85f, 0.85f};
+  /// Display scale of the picture and its overlay.
   float mainImageScale = 1;
   /// The palette offered for this picture.
   std::vector<engine::Color> Colors;
