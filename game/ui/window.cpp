@@ -1,0 +1,17 @@
+#include "game/ui/window.h"
+
+#include "engine/core/scene_object.h"
+#include "game/shell/global_di_handler.h"
+#include "game/ui/window_manager.h"
+
+namespace ui {
+
+void Window::Show(flow::ArgumentsPtr /*hashtable*/) { Owner().SetActive(true); }
+
+void Window::Hide() {
+  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  if (windowManager) windowManager->onWindowHide.Invoke(*this);
+  Owner().SetActive(false);
+}
+
+}  // namespace ui
