@@ -7,6 +7,11 @@
 namespace engine {
 
 float Canvas::ScaleFactor() const {
+  if (SceneObject* parent = Owner().Parent()) {
+    // A nested canvas draws at its root canvas's scale.
+    const Canvas* outer = parent->GetComponentInParent<Canvas>();
+    return outer ? outer->ScaleFactor() : 1;
+  }
   if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   Vec2 screen = Rect().ParentSize();
   if (screen.x <= 0 || screen.y <= 0) return 1;

@@ -19,7 +19,7 @@ class Canvas : public LayoutController {
   /// Root canvases are drawn (and take the pointer) by ascending order, then in scene and root order.
   int sortingOrder = 0;
 
-  /// Pixels per layout unit (the layout-to-pixel factor).
+  /// Pixels per layout unit (the layout-to-pixel factor); a nested canvas has its root canvas's.
   float ScaleFactor() const;
   void SetLayout() override;
 

@@ -42,6 +42,8 @@ TEST_F(GeometryTest, CanvasScaleFactorMatchesTheHeight) {
     EXPECT_NEAR(corners[2].x, float(engine::Screen::Width()), 0.01f) << "the canvas covers the screen";
     EXPECT_NEAR(corners[2].y, float(engine::Screen::Height()), 0.01f);
     EXPECT_EQ(ui.Device().OutputSize(), engine::Screen::Size()) << "the renderer draws at the device's size";
+    auto& nested = canvas.CreateChild("Popup").AddComponent<engine::Canvas>();
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), c.scale) << "a nested canvas keeps its root's scale";
     canvas.Destroy();
     Step();
   }
