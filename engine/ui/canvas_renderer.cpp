@@ -11,8 +11,11 @@
 namespace engine {
 namespace {
 
-void Draw(SceneObject& o, Renderer& renderer, float groupAlpha, std::vector<UiMesh>& meshes) {
+// `parentWorld`: the parent's local-to-pixels transform, passed down so each object composes it once.
+void Draw(SceneObject& o, const Affine& parentWorld, Renderer& renderer, float groupAlpha,
+          std::vector<UiMesh>& meshes) {
   if (!o.ActiveInHierarchy()) return;
+  const Affine world = parentWorld * o.Rect().LocalMatrix();
   bool clipped = false;
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
@@ -31,8 +34,6 @@ void Draw(SceneObject& o, Renderer& renderer, float groupAlpha, std::vector<UiMe
     }
   }
   if (groupAlpha > 0) {
-    Affine world;
-    bool haveWorld = false;
     for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
       auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i));
       if (!g || !g->Enabled()) continue;
@@ -42,10 +43,9 @@ void Draw(SceneObject& o, Renderer& renderer, float groupAlpha, std::vector<UiMe
       meshes.clear();
       g->PopulateMesh(meshes);
       if (meshes.empty()) continue;
-      if (!haveWorld) world = o.Rect().WorldMatrix(), haveWorld = true;
       for (const UiMesh& m : meshes) renderer.Draw(m, world, tint, g->material.get());
     }
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) Draw(o.Child(i), renderer, groupAlpha, meshes);
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) Draw(o.Child(i), world, renderer, groupAlpha, meshes);
   }
   if (clipped) renderer.PopClip();
 }
@@ -54,7 +54,8 @@ void Draw(SceneObject& o, Renderer& renderer, float groupAlpha, std::vector<UiMe
 
 void CanvasRenderer::DrawTree(SceneObject& root, Renderer& renderer) {
   std::vector<UiMesh> meshes;
-  Draw(root, renderer, 1, meshes);
+  SceneObject* parent = root.Parent();
+  Draw(root, parent ? parent->Rect().WorldMatrix() : Affine{}, renderer, 1, meshes);
 }
 
 std::vector<SceneObject*> CanvasRenderer::RootsInDrawOrder(const Engine& engine) {
@@ -75,7 +76,7 @@ std::vector<SceneObject*> CanvasRenderer::RootsInDrawOrder(const Engine& engine)
 
 void CanvasRenderer::DrawScenes(Engine& engine, Renderer& renderer) {
   std::vector<UiMesh> meshes;
-  for (SceneObject* root : RootsInDrawOrder(engine)) Draw(*root, renderer, 1, meshes);
+  for (SceneObject* root : RootsInDrawOrder(engine)) Draw(*root, Affine{}, renderer, 1, meshes);
 }
 
 }  // namespace engine
