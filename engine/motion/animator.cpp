@@ -15,8 +15,6 @@ constexpr int kMaxTransitionsPerFrame = 16;  // a ring of empty states must not 
 constexpr float kEpsilon = 1e-6f;
 }  // namespace
 
-using AnimatorStepper = ComponentStepper<Animator, 100>;  // after tweens, before skeletons
-
 void Animator::Awake() { AnimatorStepper::Join(*this); }
 
 void Animator::OnDestroy() { AnimatorStepper::Leave(*this); }

@@ -10,11 +10,9 @@
 
 namespace engine {
 
-using ClipStepper = ComponentStepper<ClipPlayer, 100>;  // with the animators
+void ClipPlayer::Awake() { ClipPlayerStepper::Join(*this); }
 
-void ClipPlayer::Awake() { ClipStepper::Join(*this); }
-
-void ClipPlayer::OnDestroy() { ClipStepper::Leave(*this); }
+void ClipPlayer::OnDestroy() { ClipPlayerStepper::Leave(*this); }
 
 void ClipPlayer::OnEnable() {
   if (playOnEnable) Play();

@@ -1,6 +1,6 @@
 // ComponentStepper<T, Order>: an engine module that calls FrameStep() on every live, active and enabled
-// T in the motion phase at `Order` (tweens 0, animators 100, skeletons 200). Components join with
-// Join(*this) when they wake and leave with Leave(*this) when destroyed.
+// T in the motion phase at `Order` (motion_modules.h names them). Components join with Join(*this) when
+// they wake and leave with Leave(*this) when destroyed.
 #pragma once
 
 #include <algorithm>
@@ -8,19 +8,22 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/motion/motion_modules.h"
 
 namespace engine {
 
 template <class T, int Order>
 class ComponentStepper : public EngineModule {
  public:
-  static constexpr int kPhaseOrder = Order;
-
   explicit ComponentStepper(Engine& engine) {
     engine.AddPhaseHook(FramePhase::Motion, Order, [this] { Step(); });
   }
 
-  static void Join(T& component) { Engine::Current().GetModule<ComponentStepper>().items_.emplace_back(&component); }
+  static void Join(T& component) {
+    Engine& engine = Engine::Current();
+    EnsureMotionModules(engine);
+    engine.GetModule<ComponentStepper>().items_.emplace_back(&component);
+  }
   static void Leave(T& component) {
     if (!Engine::Exists()) return;
     if (auto* self = Engine::Current().FindModule<ComponentStepper>())

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-using SkeletonStepper = ComponentStepper<SkeletonGraphic, 200>;  // after animators
-
 void SkeletonGraphic::Awake() { SkeletonStepper::Join(*this); }
 
 void SkeletonGraphic::OnDestroy() { SkeletonStepper::Leave(*this); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/motion/motion_modules.h"
 #include "engine/motion/sequence_node.h"
 
 namespace engine {
@@ -18,12 +19,17 @@ void Call(const std::function<void()>& fn) {
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) {
-  engine.AddPhaseHook(FramePhase::Motion, kPhaseOrder, [this] { Step(); });
+  engine.AddPhaseHook(FramePhase::Motion, kTweenPhaseOrder, [this] { Step(); });
 }
 
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Get() { return Engine::Current().GetModule<TweenManager>(); }
+TweenManager& TweenManager::Get() {
+  Engine& engine = Engine::Current();
+  if (TweenManager* existing = engine.FindModule<TweenManager>()) return *existing;
+  EnsureMotionModules(engine);
+  return engine.GetModule<TweenManager>();
+}
 
 TweenManager* TweenManager::Find() { return Engine::Exists() ? Engine::Current().FindModule<TweenManager>() : nullptr; }
 

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/motion/motion_modules.h"
 #include "engine/motion/tween_node.h"
 
 namespace engine {
 
 class TweenManager : public EngineModule {
  public:
-  /// Motion-phase order of the tween step (animators and skeletons come later).
-  static constexpr int kPhaseOrder = 0;
-
   explicit TweenManager(Engine& engine);
   ~TweenManager() override;
 

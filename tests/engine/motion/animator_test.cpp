@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "tests/support/engine_fixture.h"
 
@@ -148,6 +149,22 @@ TEST_F(AnimatorTest, EventWithoutAHandlerIsLogged) {
   other.SetController(c);
   Step(1, kFrame);
   EXPECT_TRUE(log.Contains("no handler for the animation event \"Nobody\""));
+}
+
+TEST_F(AnimatorTest, FirstTweenMadeByAnAnimationEventDoesNotStepTheAnimatorTwice) {
+  // Regression: a motion module made while the motion phase runs used to shift the phase's hooks, so
+  // the animator that made it ran again in the same frame.
+  auto& other = scene.CreateObject("Spawner");
+  auto& r = other.AddComponent<Recorder>();
+  r.OnMessage("Spawn", [] { engine::Tween::Float({.start = 0, .to = 1}); });
+  auto& a = other.AddComponent<engine::Animator>();
+  a.SetController(engine::AnimatorController::Parse(
+      R"({"states": [{"name": "A", "loop": true, "clip": {"length": 10,
+          "events": [{"time": 0, "function": "Spawn"}]}}]})",
+      "Spawner"));
+  Step(1, kFrame);
+  EXPECT_FLOAT_EQ(a.StateTime(), 0.125f);
+  EXPECT_EQ(engine::Tween::ActiveCount(), 1u);
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreLoggedNotFatal) {
