@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace bake {
@@ -126,6 +127,9 @@ std::optional<SvgDrawing> SvgDrawing::Read(const std::filesystem::path& file, st
     error = file.string() + " has no class=\"region\" shapes";
     return std::nullopt;
   }
+  std::set<std::string> ids;
+  for (const SvgRegion& r : d.regions)
+    if (!ids.insert(r.id).second) d.warnings.push_back("region id \"" + r.id + "\" is used twice");
   auto outside = [&](std::size_t n, std::size_t lo, std::size_t hi, const char* what) {
     if (n < lo || n > hi)
       d.warnings.push_back(std::to_string(n) + " " + what + " (" + std::to_string(lo) + " to " + std::to_string(hi) +
