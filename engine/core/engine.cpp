@@ -73,11 +73,12 @@ void Engine::AddPhaseHook(FramePhase phase, int order, std::function<void()> hoo
 }
 
 void Engine::RunPhase(FramePhase phase) {
-  for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase != phase) continue;
-    auto fn = hooks_[i].fn;  // a hook may add hooks
-    fn();
-  }
+  // A hook may add hooks (a module created on first use): they run from the next frame on, and the
+  // ones already listed run exactly once.
+  std::vector<std::function<void()>> due;
+  for (const Hook& h : hooks_)
+    if (h.phase == phase) due.push_back(h.fn);
+  for (auto& fn : due) fn();
 }
 
 void Engine::QueueDestroy(SceneObject& object) { destroyQueue_.emplace_back(&object); }

@@ -100,3 +100,27 @@ TEST_F(SceneObjectTest, DontDestroyOnLoadSurvivesUnloadingItsScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// A module created while a phase runs adds its hook in front of the running one; each hook must
+// still run once that frame.
+TEST_F(SceneObjectTest, HookAddedDuringAPhaseDoesNotRepeatTheRunningOne) {
+  int late = 0, early = 0;
+  bool added = false;
+  engine.AddPhaseHook(engine::FramePhase::Motion, 10, [&] {
+    ++late;
+    if (!added) {
+      added = true;
+      engine.AddPhaseHook(engine::FramePhase::Motion, 0, [&] { ++early; });
+    }
+  });
+  Step();
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(early, 0) << "a hook added during its phase starts next frame";
+  Step();
+  EXPECT_EQ(late, 2);
+  EXPECT_EQ(early, 1);
+}
+
+}  // namespace
