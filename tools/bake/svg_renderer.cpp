@@ -41,7 +41,8 @@ std::optional<Image> SvgRenderer::Render(const std::string& svg, const RenderReq
     return std::nullopt;
   }
   const int size = request.canvas;
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+  const int height = request.height > 0 ? request.height : size;
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, height));
   std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
 
   std::vector<std::uint32_t> backgroundWords;
@@ -52,13 +53,13 @@ std::optional<Image> SvgRenderer::Render(const std::string& svg, const RenderReq
         reinterpret_cast<unsigned char*>(backgroundWords.data()), CAIRO_FORMAT_ARGB32, bg.width, bg.height,
         bg.width * 4));
     cairo_save(cr.get());
-    cairo_scale(cr.get(), double(size) / bg.width, double(size) / bg.height);
+    cairo_scale(cr.get(), double(size) / bg.width, double(height) / bg.height);
     cairo_set_source_surface(cr.get(), bgSurface.get(), 0, 0);
     cairo_paint(cr.get());
     cairo_restore(cr.get());
   }
 
-  RsvgRectangle viewport{request.inset, request.inset, size - 2 * request.inset, size - 2 * request.inset};
+  RsvgRectangle viewport{request.inset, request.inset, size - 2 * request.inset, height - 2 * request.inset};
   const std::string layer(request.layer);
   gboolean ok = layer.empty() ? rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &err)
                               : rsvg_handle_render_layer(handle.get(), cr.get(), layer.c_str(), &viewport, &err);
@@ -67,7 +68,7 @@ std::optional<Image> SvgRenderer::Render(const std::string& svg, const RenderReq
     return std::nullopt;
   }
   cairo_surface_flush(surface.get());
-  return Image::FromCairo(cairo_image_surface_get_data(surface.get()), size, size,
+  return Image::FromCairo(cairo_image_surface_get_data(surface.get()), size, height,
                           cairo_image_surface_get_stride(surface.get()));
 }
 

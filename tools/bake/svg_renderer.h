@@ -1,4 +1,4 @@
-// SvgRenderer: draws an SVG document with librsvg into a square canvas, optionally with injected CSS
+// SvgRenderer: draws an SVG document with librsvg into a canvas (square unless a height is given), optionally with injected CSS
 // (a fresh handle per call: a second stylesheet would add to the first), one layer only, or over a
 // background picture. cairo's premultiplied output is converted to straight alpha.
 #pragma once
@@ -16,6 +16,8 @@ struct RenderRequest {
   std::string_view css = {};
   /// Width and height of the output in pixels.
   int canvas = 1024;
+  /// Height of the output when it is not square (0: `canvas`).
+  int height = 0;
   /// Margin around the drawing's view box, in output pixels.
   double inset = 0;
   /// "#part-body": draw only that element (at its place); empty: the whole document.

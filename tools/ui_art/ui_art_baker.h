@@ -1,0 +1,18 @@
+// UiArtBaker: renders one element of the screen art (assets/ui/<name>.svg) at the size its manifest entry
+// gives, as a straight-alpha PNG the game loads as the sprite "UI/<name>".
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ui_art {
+
+class UiArtBaker {
+ public:
+  /// Renders `svg` at its manifest size into `png`; false, with a line on stderr, when the manifest has
+  /// no valid entry for the file or librsvg rejects it.
+  static bool Bake(const std::filesystem::path& svg, const std::filesystem::path& manifest,
+                   const std::filesystem::path& png);
+};
+
+}  // namespace ui_art
