@@ -1,0 +1,57 @@
+#include "game/ui/grid_layout_fitter.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
+
+namespace ui {
+
+void GridLayoutFitter::Start() {
+  if (gridLayoutGroups.empty()) return;
+  const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+  if (double(aspect) < 1.55) {
+    _currentTopOffsetPercent = _topOffsetPercentSquareDevice;
+    _currentBottomOffsetPercent = _bottomOffsetPercentSquareDevice;
+  } else if (double(aspect) < 1.75) {
+    _currentTopOffsetPercent = _topOffsetPercentMediumWidthDevice;
+    _currentBottomOffsetPercent = _bottomOffsetPercentMediumWidthDevice;
+  } else {
+    _currentTopOffsetPercent = _topOffsetPercentLargeWidthDevice;
+    _currentBottomOffsetPercent = _bottomOffsetPercentLargeWidthDevice;
+  }
+  Apply(CellSize());
+}
+
+float GridLayoutFitter::CellSize() const {
+  const float h = gridRect ? gridRect->Rect().Size().y : 0;
+  const int n = std::max(1, gridItemsCount);
+  return (h - h * float(_currentTopOffsetPercent) / 100 - h * float(_currentBottomOffsetPercent) / 100 -
+          itemSpacing * float(n - 1)) /
+         float(n);
+}
+
+void GridLayoutFitter::Apply(float size) {
+  _itemSize = size;
+  for (auto& grid : gridLayoutGroups)
+    if (grid) grid->cellSize = {size, size};
+}
+
+void GridLayoutFitter::OnEnable() {
+  if (!delayedCheck) return;
+  StopRoutine(routine);
+  routine = StartRoutine(Refit());
+}
+
+void GridLayoutFitter::OnDisable() { StopRoutine(routine); }
+
+engine::Routine GridLayoutFitter::Refit() {
+  while (true) {
+    co_await engine::Wait(0.2f);
+    if (!Owner().ActiveInHierarchy() || gridLayoutGroups.empty()) co_return;
+    const float size = CellSize();
+    if (size != _itemSize) Apply(size);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#include "game/ui/points_manager.h"
+
+#include "engine/core/scene_object.h"
+#include "game/ui/level_page_scroller.h"
+
+namespace ui {
+
+namespace {
+void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+}  // namespace
+
+void PointsManager::HideArrows() {
+  for (auto* arrow : {&buttonRight, &buttonLeft, &buttonRight2, &buttonLeft2}) Show(*arrow, false);
+}
+
+void PointsManager::SetPagesNum(int pagesNum) {
+  pages = pagesNum;
+  for (std::size_t i = 0; i < selectedPoints.size(); ++i)
+    if (selectedPoints[i]) selectedPoints[i]->Owner().SetActive(int(i) <= pages);
+}
+
+void PointsManager::PageChanged() {
+  const int current = pageScroller ? pageScroller->CurrentPage() : 0;
+  ButtonsActive(current);
+  for (std::size_t i = 0; i < selectedPoints.size(); ++i)
+    if (selectedPoints[i]) selectedPoints[i]->SetSelection(int(i) == current);
+}
+
+void PointsManager::ButtonsActive(int page) {
+  bool right = true, left = true;
+  if (page == 0) left = false;
+  else if (page == pages) right = false;
+  Show(buttonRight, right);
+  Show(buttonRight2, right);
+  Show(buttonLeft, left);
+  Show(buttonLeft2, left);
+}
+
+}  // namespace ui

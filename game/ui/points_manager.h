@@ -1,0 +1,43 @@
+// PointsManager: the level screen's page dots and its two pairs of arrow buttons.
+// Scene fields: selectedPoints (one dot per possible page, in page order), pageScroller,
+// buttonRight, buttonLeft, buttonRight2, buttonLeft2 (the arrow buttons' objects). The arrows' taps are
+// bound by LevelPageScroller, which owns the page turning.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/ui/selected_point.h"
+
+namespace ui {
+
+class LevelPageScroller;
+
+class PointsManager : public engine::Component {
+ public:
+  std::vector<engine::Ref<SelectedPoint>> selectedPoints;
+  engine::Ref<LevelPageScroller> pageScroller;
+  engine::Ref<engine::SceneObject> buttonRight;
+  engine::Ref<engine::SceneObject> buttonLeft;
+  engine::Ref<engine::SceneObject> buttonRight2;
+  engine::Ref<engine::SceneObject> buttonLeft2;
+  /// Index of the last page.
+  int pages = 0;
+
+  /// Stores the last page index; dot i is shown when i <= pages.
+  void SetPagesNum(int pages);
+  /// Arrows and dots for the scroller's current page.
+  void PageChanged();
+  /// Left arrows hidden on page 0, right arrows hidden on the last page (unless it is also page 0).
+  void ButtonsActive(int page);
+
+ protected:
+  void OnEnable() override { HideArrows(); }
+  void OnDisable() override { HideArrows(); }
+
+ private:
+  void HideArrows();
+};
+
+}  // namespace ui

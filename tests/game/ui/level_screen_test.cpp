@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
+#include "game/save/level_status_controller.h"
+#include "game/shell/game_type.h"
+#include "tests/game/ui/level_screen_fixture.h"
+
+namespace ui_tests {
+namespace {
+
+using save::LevelStatusController;
+
+TEST_F(LevelScreenTest, FortyFourLevelsFillFourPagesWithEightTilesOnTheLast) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  EXPECT_EQ(screen->pages, 3);
+  for (int p = 0; p < kPages; ++p) EXPECT_TRUE(screen->snapChildObj[std::size_t(p)]->ActiveSelf()) << "page " << p;
+  for (int d = 0; d < 5; ++d) EXPECT_EQ(dots->Child(std::size_t(d)).ActiveSelf(), d <= 3) << "dot " << d;
+  EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 20);
+  EXPECT_FALSE(menu->ActiveSelf());
+
+  scroller->SetCurrentPage(3);
+  Step();
+  EXPECT_EQ(ShownOn(3), 8);
+  for (int i = 44; i < 48; ++i) EXPECT_FALSE(Shown(i)) << "tile " << i << " has no level";
+  EXPECT_EQ(Tile(43).levelText->text, "44");
+  EXPECT_EQ(Tile(43).levelNumber, 44);
+  EXPECT_EQ(Tile(43).gameIndex, shell::PutIn);
+  EXPECT_EQ(ui::LevelItem::GameType, shell::PutIn);
+  EXPECT_NE(Tile(43).levelIcon->sprite, nullptr) << "the put-in icon of level 44";
+  EXPECT_EQ(controller->GameType(), shell::PutIn);
+}
+
+TEST_F(LevelScreenTest, ArrowsAndDotsFollowThePage) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  auto arrows = [&] {
+    return std::string(screen->Owner().FindChild("Left")->ActiveSelf() ? "L" : "-") +
+           (screen->Owner().FindChild("Left2")->ActiveSelf() ? "L" : "-") +
+           (screen->Owner().FindChild("Right")->ActiveSelf() ? "R" : "-") +
+           (screen->Owner().FindChild("Right2")->ActiveSelf() ? "R" : "-");
+  };
+  EXPECT_EQ(arrows(), "--RR") << "page 0";
+  EXPECT_EQ(dots->Child(0).GetComponent<engine::Image>()->sprite, selected);
+  EXPECT_EQ(dots->Child(1).GetComponent<engine::Image>()->sprite, deselected);
+
+  Tap({1850, 540});  // right arrow
+  EXPECT_EQ(scroller->CurrentPage(), 1);
+  EXPECT_EQ(arrows(), "LLRR");
+  EXPECT_EQ(Started().back(), "PageSwipe");
+  EXPECT_EQ(dots->Child(1).GetComponent<engine::Image>()->sprite, selected);
+  RunFor(0.5);
+  Tap({1850, 100});
+  RunFor(0.5);
+  Tap({1850, 100});
+  RunFor(0.5);
+  EXPECT_EQ(scroller->CurrentPage(), 3);
+  EXPECT_EQ(arrows(), "LL--") << "last page";
+  Tap({70, 540});
+  EXPECT_EQ(scroller->CurrentPage(), 2);
+
+  // One page only: the right arrows stay.
+  screen->PointsManager->SetPagesNum(0);
+  screen->PointsManager->ButtonsActive(0);
+  EXPECT_EQ(arrows(), "--RR");
+}
+
+TEST_F(LevelScreenTest, OpeningPageTwoLoadsItsNeighboursAndSettlingHidesPageZero) {
+  LevelStatusController::SetLevelsPageIndex(shell::PutIn, 2);
+  manager->ShowLevels(shell::PutIn);
+  EXPECT_EQ(ShownOn(0), 12) << "the screen opens on page 0, which loads pages 0 and 1";
+  EXPECT_EQ(ShownOn(2), 0);
+  Step(3);
+  EXPECT_EQ(scroller->CurrentPage(), 2) << "the saved page";
+  EXPECT_EQ(ShownOn(0), 0);
+  EXPECT_EQ(ShownOn(1), 12);
+  EXPECT_EQ(ShownOn(2), 12);
+  EXPECT_EQ(ShownOn(3), 8);
+  EXPECT_EQ(ui::LevelItem::lastActivePage, 2);
+}
+
+TEST_F(LevelScreenTest, ATileTapStartsItsLevelTwoSecondsLaterAndFreezesTheOtherTiles) {
+  LevelStatusController::SetLevelsPageIndex(shell::PutIn, 2);
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  ASSERT_EQ(scroller->CurrentPage(), 2);
+  const double tap = engine::Time::GameTime();
+  Tap(TileCenter(1));  // level 26
+  EXPECT_EQ(Started().back(), "MenuBtnClick");
+  EXPECT_TRUE(screen->_isTouchDisabled);
+  EXPECT_TRUE(Tile(30).IsTouchDisabled);
+  Tap(TileCenter(5));
+  EXPECT_EQ(Count("MenuBtnClick"), 1) << "a second tap does nothing";
+
+  RunFor(1.1);
+  EXPECT_TRUE(EventsSince(tap + 0.01).empty());
+  RunFor(0.15);
+  EXPECT_EQ(EventsSince(tap + 0.01), (std::vector<std::string>{"Block(true)", "AsyncLoad(true)"}));
+  RunFor(0.6);
+  EXPECT_TRUE(started.empty());
+  RunFor(0.2);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], std::make_pair(int(shell::PutIn), 26));
+  EXPECT_EQ(EventsSince(tap + 1.5), (std::vector<std::string>{"MenuLoaded", "StartGame", "Block(false)",
+                                                              "AsyncLoad(false)", "ClickAnimFinished"}));
+  EXPECT_FALSE(screen->Owner().ActiveSelf()) << "starting the game hides the screen";
+  EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 1);
+  EXPECT_FALSE(screen->_isTouchDisabled);
+  EXPECT_EQ(LevelStatusController::GetLevelsPageIndex(shell::PutIn), 2);
+
+  // Leaving the game shows the level screen again, on the page the level was started from.
+  LevelStatusController::SetLevelsPageIndex(shell::PutIn, 2);
+  GameBus::LeaveGameEvent.Invoke(false);
+  EXPECT_TRUE(screen->Owner().ActiveSelf());
+  Step(3);
+  EXPECT_EQ(scroller->CurrentPage(), 2);
+  EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 20);
+}
+
+TEST_F(LevelScreenTest, TheBackButtonReturnsToTheMenuUnlessATileIsStarting) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  Tap(TileCenter(0));
+  Tap({100, 980});
+  EXPECT_TRUE(screen->Owner().ActiveSelf()) << "ignored during the start sequence";
+  RunFor(2.2);
+  manager->ShowLevels(shell::Merge);
+  Step(3);
+  Tap({100, 980});
+  EXPECT_FALSE(screen->Owner().ActiveSelf());
+  EXPECT_TRUE(menu->ActiveSelf());
+  EXPECT_EQ(EventsSince(engine::Time::GameTime() - 0.001).back(), "MenuLoaded");
+  EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 1);
+}
+
+TEST_F(LevelScreenTest, TwentyFourLevelsShowTwoPagesNotAnEmptyThird) {
+  manager->ShowLevels(shell::Merge);
+  Step(3);
+  EXPECT_EQ(screen->pages, 1);
+  EXPECT_TRUE(screen->snapChildObj[1]->ActiveSelf());
+  EXPECT_FALSE(screen->snapChildObj[2]->ActiveSelf());
+  EXPECT_FALSE(dots->Child(2).ActiveSelf());
+}
+
+TEST_F(LevelScreenTest, TheOpeningSequenceRunsOnItsTimesAndIgnoresASecondRequest) {
+  const double t0 = engine::Time::GameTime();
+  manager->ShowLevelsDelay(shell::Jigsaw);
+  EXPECT_EQ(Started().back(), "MenuBtnClick");
+  EXPECT_FALSE(back->ActiveSelf());
+  manager->ShowLevelsDelay(shell::Painting);
+  RunFor(1.45);
+  EXPECT_TRUE(EventsSince(t0).empty());
+  RunFor(0.1);
+  EXPECT_EQ(EventsSince(t0), std::vector<std::string>{"AsyncLoad(true)"});
+  RunFor(0.8);
+  EXPECT_FALSE(screen->Owner().ActiveSelf());
+  RunFor(0.1);
+  EXPECT_EQ(EventsSince(t0), (std::vector<std::string>{"AsyncLoad(true)", "HideMenu", "AsyncLoad(false)"}));
+  EXPECT_TRUE(screen->Owner().ActiveSelf());
+  EXPECT_TRUE(back->ActiveSelf());
+  EXPECT_EQ(ui::LevelScreen::CurrentGameIndex, shell::Jigsaw);
+  EXPECT_EQ(ui::LevelItem::GameType, shell::Jigsaw);
+  RunFor(0.4);
+  EXPECT_NE(Started().back(), "LoadIcons");
+  RunFor(0.1);
+  EXPECT_EQ(Started().back(), "LoadIcons");
+  EXPECT_EQ(EventsSince(t0).back(), "AnimateBtns");
+  EXPECT_EQ(Count("MenuBtnClick"), 1) << "the second request was ignored";
+}
+
+class LevelScreenPanelTest : public LevelScreenTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(LevelScreenPanelTest, ScreensWiderThanOnePointFourUseThePhonePanel) {
+  const auto [width, phoneShown] = GetParam();
+  ui.HeadlessWindow()->Resize({float(width), 1000});
+  engine::Screen::SetSize(width, 1000);
+  Step();
+  manager->ShowLevels(shell::PutIn);
+  EXPECT_EQ(phone->ActiveSelf(), phoneShown) << width << " x 1000";
+  EXPECT_EQ(tablet->ActiveSelf(), !phoneShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, LevelScreenPanelTest,
+                         ::testing::Values(std::pair{1333, false}, std::pair{1400, false}, std::pair{1401, true},
+                                           std::pair{2000, true}));
+
+}  // namespace
+}  // namespace ui_tests
