@@ -1,0 +1,19 @@
+#include "game/puzzles/abstract_game_board.h"
+
+#include "engine/core/engine.h"
+#include "game/shell/const.h"
+#include "game/shell/global_di_handler.h"
+
+namespace puzzles {
+
+bool AbstractGameBoard::IsPuzzlePutRight(engine::Vec2 puzzlePosition, engine::Vec2 targetPosition) {
+  return engine::Vec2::Distance(puzzlePosition, targetPosition) <= shell::Const::PUZZLE_COMPLETE_DISTANCE;
+}
+
+void AbstractGameBoard::Awake() {
+  if (deviceController) return;
+  if (engine::Engine::Exists()) deviceController = engine::Engine::Current().GetServices().Get<shell::DeviceController>();
+  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+}
+
+}  // namespace puzzles
