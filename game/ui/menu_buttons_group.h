@@ -1,0 +1,25 @@
+// MenuButtonsGroup: shrinks the row of game buttons in 1 % steps until its leftmost button lies inside
+// the canvas (narrow screens).
+// Scene fields: leftButton (the leftmost button's object), screenData (or updateScrrenData).
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/ui/screen_data.h"
+
+namespace ui {
+
+class MenuButtonsGroup : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> leftButton;
+  engine::Ref<ScreenData> screenData;
+
+  void updateScrrenData(engine::Ref<ScreenData> data) { screenData = data; }
+  /// Shrinks the group until the left edge of leftButton is inside the canvas.
+  void ChangeScale();
+
+ protected:
+  void Start() override { ChangeScale(); }
+};
+
+}  // namespace ui
