@@ -22,14 +22,8 @@ void Draw(SceneObject& o, const Affine& parentWorld, Renderer& renderer, float g
     if (!c.Enabled()) continue;
     if (auto* g = dynamic_cast<CanvasGroup*>(&c)) {
       groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
-    } else if (dynamic_cast<RectMask*>(&c) && !clipped) {
-      auto corners = o.Rect().WorldCorners();
-      Vec2 lo = corners[0], hi = corners[0];
-      for (Vec2 p : corners) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-      }
-      renderer.PushClip({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    } else if (auto* mask = dynamic_cast<RectMask*>(&c); mask && !clipped) {
+      renderer.PushClip(mask->ScreenRect());
       clipped = true;
     }
   }

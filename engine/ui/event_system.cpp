@@ -53,8 +53,9 @@ void RaycastObject(SceneObject& o, Vec2 p, RaycastState state, Graphic*& best) {
     if (auto* g = dynamic_cast<CanvasGroup*>(&c)) {
       if (g->ignoreParentGroups) state.blocked = false;
       if (!g->blocksRaycasts) state.blocked = true;
-    } else if (dynamic_cast<RectMask*>(&c)) {
-      if (!o.Rect().ContainsScreenPoint(p)) state.clipped = true;
+    } else if (auto* mask = dynamic_cast<RectMask*>(&c)) {
+      const engine::Rect area = mask->ScreenRect();
+      if (p.x < area.x || p.y < area.y || p.x > area.x + area.width || p.y > area.y + area.height) state.clipped = true;
     }
   }
   if (!state.blocked && !state.clipped) {

@@ -1,0 +1,114 @@
+#include "game/flow/initial_loading_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+
+namespace flow {
+
+void InitialLoadingManager::Awake() {
+  // The scene the game scene replaces: the one this manager was built in, before it is kept alive.
+  startupScene_ = Owner().GetScene();
+  PerstitentObject::Awake();
+  if (progressFillMask) rectMask = progressFillMask->GetComponent<engine::RectMask>();
+  if (rectMask) {
+    progressDisplayedOriginalWidth = rectMask->Rect().Size().x * rectMask->Rect().localScale.x;
+  } else {
+    engine::Log::Error("InitialLoadingManager: the progress fill has no mask; the bar stays as drawn");
+  }
+  UpdateProgressFillByPercent(0);
+}
+
+void InitialLoadingManager::Start() { StartRoutine(Loading()); }
+
+void InitialLoadingManager::OnDestroy() {
+  if (listening_ && engine::Engine::Exists()) engine::Engine::Current().sceneLoaded.RemoveListener(sceneChangedListener_);
+  listening_ = false;
+  loadingFadeOutTween_.Kill();
+}
+
+void InitialLoadingManager::UpdateProgressFillByPercent(float ratio) {
+  displayedRatio_ = ratio;
+  if (!rectMask) return;
+  const float w = progressDisplayedOriginalWidth;
+  rectMask->padding = {.left = 0, .right = w - w * ratio, .top = 0, .bottom = 0};
+}
+
+float InitialLoadingManager::getStepRandomDelay(float fixedDelay) {
+  return engine::Random::Range(fixedDelay, 2 * fixedDelay);
+}
+
+float InitialLoadingManager::getRandomRatio(float fixedRation, float range) {
+  return engine::Random::Range(fixedRation, fixedRation + range);
+}
+
+engine::Routine InitialLoadingManager::Loading() {
+  co_await engine::NextFrame();
+  engine::Engine& engine = engine::Engine::Current();
+  sceneChangedListener_ = engine.sceneLoaded.AddListener(*this, [this](engine::Scene& s) { OnActiveSceneChanged(s); });
+  listening_ = true;
+  load_ = std::make_unique<SceneLoadOperation>("Game", gameSceneBuilder, startupScene_);
+  StartRoutine(load_->Run());
+  isStepFillingDone = false;
+
+  isStepFillingDone = true;
+  const float step = 0.9f / float(MinProgressStepCount);
+  for (std::uint32_t i = 1; i <= MinProgressStepCount; ++i) {
+    co_await engine::Wait(getStepRandomDelay(LoadingStepDuration));
+    UpdateProgressFillByPercent(getRandomRatio(step * float(i), step * 0.5f));
+  }
+  co_await engine::Wait(getStepRandomDelay(LoadingStepDuration));
+  // Activation happens in a later resume of the load, so the full bar is always shown before it.
+  load_->allowSceneActivation = true;
+  if (load_->progress < 0.9f) co_await engine::WaitUntil([this] { return load_->progress >= 0.9f; });
+  UpdateProgressFillByPercent(1);
+  load_->allowSceneActivation = true;
+  co_await engine::Wait(LoadingStepDuration * 3);
+}
+
+void InitialLoadingManager::OnActiveSceneChanged(engine::Scene& scene) {
+  if (listening_) engine::Engine::Current().sceneLoaded.RemoveListener(sceneChangedListener_);
+  listening_ = false;
+  StartRoutine(HandOverRoutine(scene));
+}
+
+engine::Routine InitialLoadingManager::HandOverRoutine(engine::Scene& gameScene) {
+  co_await engine::NextFrame();
+  engine::SceneObject* screenManager = gameScene.Find("ScreenManager");
+  if (screenManager && menuScreen && handOver.giveMenuScreen) handOver.giveMenuScreen(*screenManager, *menuScreen);
+  // This manager already lives in the kept-alive scene (its parent is kept across loads), so it stays
+  // with the game scene without moving; it removes itself after the fade.
+  engine::SceneObject* gameCanvas = gameScene.Find("GameCanvas");
+  if (!gameCanvas) engine::Log::Error("InitialLoadingManager: the game scene has no GameCanvas");
+  if (gameCanvas && menuButtonGroup && handOver.giveScreenData) handOver.giveScreenData(*menuButtonGroup, *gameCanvas);
+  FadeOut();
+  if (gameCanvas && initialLoadingCanvasObject) initialLoadingCanvasObject->SetParent(gameCanvas);
+  engine::SceneObject* holder = gameScene.Find("GameBaseHolder");
+  if (menuScreen) {
+    if (holder) menuScreen->SetParent(holder);
+    menuScreen->SetActive(true);
+  }
+  if (gameCanvas && handOver.storeMainCanvasScaleFactor)
+    if (auto* canvas = gameCanvas->GetComponent<engine::Canvas>())
+      handOver.storeMainCanvasScaleFactor(canvas->ScaleFactor());
+  if (handOver.loadingFinished) handOver.loadingFinished();
+  if (menuScreen) menuScreen->SetAsFirstSibling();
+}
+
+void InitialLoadingManager::FadeOut() {
+  if (!canvasGroup) return;
+  loadingFadeOutTween_ = engine::Tween::Fade(*canvasGroup, {.to = 0, .duration = 1.2f, .ease = engine::Ease::OutQuad,
+                                                             .onComplete = [this] {
+                                                               engine::Log::Info("--- loadingFadeOutTween.onComplete");
+                                                               loadingFadeOutTween_.Kill();
+                                                               if (initialLoadingCanvasObject) {
+                                                                 initialLoadingCanvasObject->SetActive(false);
+                                                                 initialLoadingCanvasObject->Destroy();
+                                                               }
+                                                               Owner().Destroy();
+                                                             }});
+}
+
+}  // namespace flow
