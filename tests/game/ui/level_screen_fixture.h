@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/raw_image.h"
 #include "game/content/so_levels_container.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
@@ -114,6 +115,10 @@ class LevelScreenTest : public audio_tests::SoundsUiTest {
         item.levelText = &tile.CreateChild("Number").AddComponent<engine::Label>();
         item.levelIcon = &tile.CreateChild("Icon").AddComponent<engine::Image>();
         item.levelIcon->raycastTarget = false;
+        item.paintingOutline = &tile.CreateChild("Outline").AddComponent<engine::Image>();
+        item.paintingOutline->raycastTarget = false;
+        item.border = &tile.CreateChild("Border").AddComponent<engine::RawImage>();
+        item.border->raycastTarget = false;
         screen->levelItems.push_back(item);
       }
     }

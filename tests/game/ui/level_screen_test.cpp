@@ -4,7 +4,9 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/event_system.h"
+#include "game/content/images_manager.h"
 #include "game/save/level_status_controller.h"
+#include "game/shell/const.h"
 #include "game/shell/game_type.h"
 #include "tests/game/ui/level_screen_fixture.h"
 
@@ -186,6 +188,98 @@ TEST_P(LevelScreenPanelTest, ScreensWiderThanOnePointFourUseThePhonePanel) {
 INSTANTIATE_TEST_SUITE_P(Aspects, LevelScreenPanelTest,
                          ::testing::Values(std::pair{1333, false}, std::pair{1400, false}, std::pair{1401, true},
                                            std::pair{2000, true}));
+
+}  // namespace
+}  // namespace ui_tests
+
+namespace ui_tests {
+namespace {
+
+std::shared_ptr<engine::Texture> Picture(int size, engine::Color32 colour) {
+  auto texture = std::make_shared<engine::Texture>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) texture->SetPixel(x, y, colour);
+  texture->Apply();
+  return texture;
+}
+
+TEST_F(LevelScreenTest, PaintingTilesShowTheSavedColouringUnderTheLineDrawing) {
+  ASSERT_TRUE(content::ImagesManager::Save("3", *Picture(48, {200, 30, 30, 255}), shell::Const::ICONS_PATH));
+  manager->ShowLevels(shell::Painting);
+  Step(3);
+  ui::LevelItem& painted = Tile(2);
+  ui::LevelItem& plain = Tile(3);
+  ASSERT_TRUE(painted.Owner().ActiveSelf());
+  EXPECT_TRUE(painted.paintingOutline->Owner().ActiveSelf());
+  EXPECT_TRUE(painted.border->Owner().ActiveSelf());
+  ASSERT_NE(painted.tempTex, nullptr);
+  EXPECT_EQ(painted.levelIcon->sprite->texture, painted.tempTex);
+  EXPECT_EQ(painted.levelIcon->sprite->pivot, (engine::Vec2{0.5f, 0.5f}));
+  ASSERT_NE(painted.paintingOutline->sprite, nullptr) << "the catalogue icon moves to the outline";
+  EXPECT_NE(painted.paintingOutline->sprite->texture, painted.tempTex);
+  EXPECT_EQ(plain.tempTex, nullptr) << "no saved painting: the catalogue icon stays";
+  EXPECT_EQ(plain.levelIcon->sprite, plain.paintingOutline->sprite);
+
+  // The painting game saved a new colouring of level 4.
+  ASSERT_TRUE(content::ImagesManager::Save("4", *Picture(48, {30, 200, 30, 255}), shell::Const::ICONS_PATH));
+  GameBus::UpdateImages.Invoke(4);
+  ASSERT_NE(plain.tempTex, nullptr);
+  EXPECT_EQ(plain.levelIcon->sprite->texture, plain.tempTex);
+  EXPECT_EQ(plain.tempTex->GetPixel(5, 5).g, 200);
+
+  GameBus::StartGameEvent.Invoke();
+  EXPECT_FALSE(painted._isItemLoaded) << "painting tiles reload after a game";
+}
+
+TEST_F(LevelScreenTest, OtherGamesShowTheirIconAndBackgroundWithoutThePaintingFrame) {
+  screen->levelsBg = {std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>(),
+                      std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>()};
+  screen->levelBg = screen->Owner().CreateChild("Bg").AddComponent<engine::Image>();
+  screen->levelBg->raycastTarget = false;
+  screen->levelBg->Owner().SetAsFirstSibling();
+  auto tileBg = std::make_shared<engine::Sprite>();
+  for (auto& item : screen->levelItems) item->itemsBg = {tileBg, tileBg, tileBg, tileBg};
+  manager->ShowLevels(shell::Merge);
+  Step(3);
+  EXPECT_EQ(screen->levelBg->sprite, screen->levelsBg[0]);
+  EXPECT_FALSE(Tile(0).paintingOutline->Owner().ActiveSelf());
+  EXPECT_FALSE(Tile(0).border->Owner().ActiveSelf());
+  EXPECT_TRUE(Tile(0).levelIcon->Owner().ActiveSelf());
+  EXPECT_NE(Tile(0).levelIcon->sprite, nullptr);
+  EXPECT_EQ(Tile(0).image->sprite, tileBg);
+
+  manager->ShowLevels(shell::Jigsaw);
+  Step(3);
+  EXPECT_FALSE(Tile(0).levelIcon->Owner().ActiveSelf()) << "jigsaw tiles show the picture as their background";
+  ASSERT_NE(Tile(0).image->sprite, nullptr);
+  EXPECT_NE(Tile(0).image->sprite, tileBg);
+}
+
+TEST_F(LevelScreenTest, ATileWhoseRecordIsMissingStaysHidden) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  Tile(0).LoadItem(shell::PutIn, 500);
+  EXPECT_TRUE(Tile(0)._isItemLoaded);
+  EXPECT_FALSE(Shown(0));
+  EXPECT_TRUE(log.Contains("LevelItem: no record for level 501 of game 2; the tile stays hidden"));
+}
+
+TEST_F(LevelScreenTest, AnOrientationChangeReshowsTheOpenPageAndKeepsTheSavedOne) {
+  LevelStatusController::SetLevelsPageIndex(shell::PutIn, 1);
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  scroller->SetCurrentPage(3);
+  Step();
+  GameBus::ResetLevelScreen.Invoke();
+  Step(3);
+  EXPECT_EQ(scroller->CurrentPage(), 3) << "the page being looked at";
+  RunFor(0.4);
+  EXPECT_EQ(LevelStatusController::GetLevelsPageIndex(shell::PutIn), 1);
+
+  screen->Hide();
+  GameBus::ResetLevelScreen.Invoke();
+  EXPECT_FALSE(screen->Owner().ActiveSelf()) << "a hidden screen stays hidden";
+}
 
 }  // namespace
 }  // namespace ui_tests
