@@ -1,0 +1,135 @@
+#include "game/puzzles/jigsaw/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
+#include "game/audio/sound_changer.h"
+#include "game/audio/sounds_titles.h"
+#include "game/content/so_jigsaw.h"
+#include "game/content/so_levels_container.h"
+#include "game/puzzles/hint.h"
+#include "game/puzzles/jigsaw/puzzle_object.h"
+#include "game/puzzles/jigsaw/puzzle_piece.h"
+#include "game/save/save_manager.h"
+#include "game/shell/const.h"
+#include "game/shell/game_bus.h"
+#include "game/shell/global_di_handler.h"
+#include "game/shell/yielders.h"
+#include "game/ui/screen_manager.h"
+
+namespace puzzles::jigsaw {
+
+using audio::SoundsTitles;
+
+float GameManager::MinScaleFor(engine::Vec2 screen) {
+  return screen.y > 0 && screen.x / screen.y < 1.9f ? 0.7f : 0.65f;
+}
+
+float GameManager::BoardScale(engine::Vec2 screen, float canvasScale, float boardWidth, float currentScale) {
+  float aspect = screen.y > 0 ? screen.x / screen.y : 0;
+  float divisor = aspect < 1.75f ? 2.4f : aspect < 2.0f ? 2.5f : 2.8f;
+  if (canvasScale <= 0 || boardWidth <= 0) {
+    engine::Log::Error("Jigsaw board scale: no canvas scale or board width, keeping {}", currentScale);
+    return currentScale;
+  }
+  float fit = screen.x / canvasScale / divisor / boardWidth;
+  return std::min(currentScale * 1.015f, fit);
+}
+
+void GameManager::Awake() { FindCollaborators(); }
+
+void GameManager::FindCollaborators() {
+  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+}
+
+void GameManager::Start() {
+  FindCollaborators();
+  StartRoutine(FirstStart());
+}
+
+engine::Routine GameManager::FirstStart() {
+  if (deviceController && deviceController->DeviceScreen() == shell::DeviceScreen::Tablet && posParent && tabletAnchor)
+    posParent->Rect().SetPosition(tabletAnchor->Rect().Position());
+  co_await shell::Yielders::FixedUpdate();
+
+  engine::Vec2 screen = engine::Screen::Size();
+  PuzzlePiece::MIN_SCALE = MinScaleFor(screen);
+  if (!puzzleObject) {
+    engine::Log::Error("Jigsaw GameManager has no board");
+    co_return;
+  }
+  engine::UiRect& board = puzzleObject->Rect();
+  float scale = BoardScale(screen, ui::ScreenManager::MainCanvasScaleFactor, board.Size().x, board.localScale.x);
+  board.localScale = {scale, scale, 1};
+  if (preImage) preImage->Rect().localScale = {scale, scale, 1};
+  if (baseLayout) board.SetPosition(baseLayout->Rect().Position());
+
+  puzzleObject->Initialize(piecePositions, draggingArea, false, {});
+  if (sceneController && !listening_) {
+    levelStartListener_ = sceneController->onGameSceneLoaded.AddListener(*this, [this](int level) { StartLevel(level); });
+    listening_ = true;
+  }
+  puzzleObject->OnLevelComplete.AddListener(*this, [this] { OnLevelComplete(); });
+}
+
+void GameManager::OnDestroy() {
+  if (sceneController && listening_) sceneController->onGameSceneLoaded.RemoveListener(levelStartListener_);
+  listening_ = false;
+}
+
+void GameManager::StartLevel(int level) {
+  // The flow calls every game's manager when a level moves on; only the game on screen starts one.
+  if (!Owner().ActiveInHierarchy()) return;
+  FindCollaborators();
+  if (Hint::Instance) Hint::Instance->Owner().SetActive(false);
+  shell::GameBus::ResetGameEvent.Invoke();
+  levelSO_ = content::SOLevelsContainer::GetLevel(shell::Jigsaw, level - 1, true);
+  auto jigsaw = std::dynamic_pointer_cast<content::SOJigsaw>(levelSO_);
+  if (!jigsaw) engine::Log::Error("Jigsaw level {} has no jigsaw record; the board keeps its pictures", level);
+  if (puzzleObject) puzzleObject->StartGame(jigsaw, [this] { StartRoutine(PlayStartSound()); });
+  if (preImage) preImage->Owner().SetActive(false);
+  if (soundsManager) soundsManager->SetBGMusic(SoundsTitles::JigsawBG, 0.7f);
+  if (completeLevelBg) completeLevelBg->StopRotation(true);
+  StartRoutine(shell::Yielders::WaitAndDo(0.33f, [this] {
+    if (transparentImage) transparentImage->Owner().SetActive(true);
+  }));
+}
+
+engine::Routine GameManager::PlayStartSound() {
+  co_await shell::Yielders::Get(startSoundDelay);
+  if (soundsManager) soundsManager->PlaySound(SoundsTitles::JigsawStart);
+}
+
+void GameManager::OnBtnBackClick() {
+  if (completeLevelBg) completeLevelBg->Owner().SetActive(false);
+  if (puzzleObject) puzzleObject->OnBtnBackClick();
+}
+
+void GameManager::OnLevelComplete() {
+  // The board has saved this completion already, so the count includes it.
+  int completes = levelSO_ ? save::SaveManager::NumberOfCompletes(levelSO_->GameType, levelSO_->levelNum) : 0;
+  if (completeBgAnimator)
+    completeBgAnimator->SetTrigger(completes < 4 ? shell::Const::SHOW_TRIGGER : shell::Const::SHOW_SECOND_TRIGGER);
+
+  int count = save::SaveManager::GetInt(AnimCounterKey, 0);
+  bool second = (count + 1) % 4 == 0;
+  save::SaveManager::SetInt(AnimCounterKey, second ? 0 : count + 1);
+  if (!second && completeAnimation) completeAnimation->SetActive(true);
+
+  if (completeLevelBg) completeLevelBg->StartRotation();
+  std::string_view sound = audio::SoundChanger::ChooseSound(completeCounter, SoundsTitles::JigsawComplete1,
+                                                            SoundsTitles::JigsawComplete2, SoundsTitles::JigsawComplete3);
+  if (soundsManager) soundsManager->PlaySound(sound);
+  if (second) StartRoutine(ShowSecondAnimation());
+}
+
+engine::Routine GameManager::ShowSecondAnimation() {
+  co_await shell::Yielders::EndOfFrame();
+  if (completeAnimation2) completeAnimation2->SetActive(true);
+}
+
+}  // namespace puzzles::jigsaw

@@ -1,0 +1,211 @@
+#include "game/puzzles/jigsaw/jigsaw_view_builder.h"
+
+#include <string_view>
+
+#include "engine/gfx/sprite.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/clip_player.h"
+#include "engine/platform/resources.h"
+#include "engine/ui/image.h"
+#include "game/content/content_loaders.h"
+#include "game/puzzles/piece_shining.h"
+
+namespace puzzles::jigsaw {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// The art of the quarters is 1024 pixels a side; each quarter's picture reaches past its quarter by
+// the depth of its tabs: 608 pixels, at (0 | 416, 0 | 416).
+constexpr float kPictureSize = 1024;
+constexpr float kQuarterSize = 608;
+constexpr float kQuarterOffset = 416;
+
+SceneObject& Centred(SceneObject& parent, std::string_view name, Vec2 size, Vec2 position = {}) {
+  SceneObject& o = parent.CreateChild(std::string(name));
+  o.Rect().sizeDelta = size;
+  o.Rect().anchoredPosition = position;
+  return o;
+}
+
+SceneObject& Stretched(SceneObject& parent, std::string_view name) {
+  SceneObject& o = parent.CreateChild(std::string(name));
+  o.Rect().Stretch();
+  return o;
+}
+
+engine::Image& Picture(SceneObject& o, std::string_view sprite = {}, engine::Color color = engine::Color::White()) {
+  auto& image = o.AddComponent<engine::Image>();
+  if (!sprite.empty()) image.sprite = engine::Resources::Load<engine::Sprite>(sprite);
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+// A piece's picture centre, relative to the board's centre, in board units.
+Vec2 QuarterCentre(float left, float bottom) {
+  float k = kJigsawBoardSize / kPictureSize;
+  return {(left + kQuarterSize / 2 - kPictureSize / 2) * k, (bottom + kQuarterSize / 2 - kPictureSize / 2) * k};
+}
+
+SceneObject& CompletionStars(SceneObject& parent, std::string_view name, std::string_view clip, float y) {
+  SceneObject& o = Centred(parent, name, {700, 260}, {0, y});
+  Picture(o, "UI/complete_stars");
+  auto& player = o.AddComponent<engine::ClipPlayer>();
+  player.clipPath = std::string(clip);
+  player.playOnEnable = true;
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+JigsawView BuildJigsawView(SceneObject& parent, std::function<void()> onBack) {
+  content::ContentLoaders::Register();  // the screen art is PNG sprites
+  JigsawView view;
+  SceneObject& root = Stretched(parent, "JigsawGame");
+  view.root = &root;
+  GameManager& manager = root.AddComponent<GameManager>();
+  view.manager = &manager;
+
+  SceneObject& background = Centred(root, "Background", {2520, 1080});
+  manager.levelBg = &Picture(background, "UI/game_background_jigsaw");
+
+  SceneObject& transparent = Stretched(root, "TransparentImage");
+  manager.transparentImage = &Picture(transparent, {}, {1, 1, 1, 0});
+  transparent.SetActive(false);
+
+  // The completion background: the first three completions of a level get "Show", later ones "Show_second".
+  SceneObject& completeBg = Stretched(root, "CompleteBg");
+  Picture(Centred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
+  Picture(Centred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
+  auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
+  completeBgAnimator.controllerPath = "Animations/Jigsaw/CompleteBg";
+  manager.completeBgAnimator = &completeBgAnimator;
+
+  // The spinning backdrop; it hides itself when it first starts.
+  SceneObject& backdrop = Stretched(root, "BgComplete");
+  SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
+  Picture(salut, "UI/complete_rays", {1, 1, 1, 0});
+  auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
+  backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
+  auto& bgComplete = backdrop.AddComponent<painting::BgComplete>();
+  bgComplete.animator = &backdropAnimator;
+  bgComplete.salut = &salut;
+  manager.completeLevelBg = &bgComplete;
+  view.backdrop = &bgComplete;
+
+  // The game area; its width is the slide-in distance, its height the slide-out distance.
+  SceneObject& gameArea = Stretched(root, "GameLayout");
+  view.gameArea = &gameArea;
+  manager.draggingArea = &gameArea;
+  Centred(gameArea, "GameCenter", {10, 10});
+  manager.tabletAnchor = &Centred(gameArea, "TabletAnchor", {10, 10}, {0, -20});
+
+  // The container that slides in (the board's grand-parent) and that a tablet moves to its anchor.
+  SceneObject& posParent = Stretched(gameArea, "PosParent");
+  manager.posParent = &posParent;
+  manager.baseLayout = &Centred(posParent, "BaseLayout", {10, 10});
+  // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view.
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& slot = posParent.CreateChild("Slot " + std::to_string(i + 1));
+    float x = i % 2 == 0 ? 0.15f : 0.85f;
+    slot.Rect().anchorMin = slot.Rect().anchorMax = {x, i < 2 ? 0.7f : 0.3f};
+    slot.Rect().sizeDelta = {10, 10};
+    manager.piecePositions.push_back(&slot);
+  }
+
+  SceneObject& boardHolder = Centred(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
+  SceneObject& preImage = Stretched(boardHolder, "PreImage");
+  manager.preImage = &Picture(preImage);
+  preImage.SetActive(false);
+
+  SceneObject& boardObject = Centred(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
+  auto& changer = boardObject.AddComponent<JigsawSpritesChanger>();
+  Picture(Centred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
+  SceneObject& boardBackground = Stretched(boardObject, "Background");
+  changer.Background = &Picture(boardBackground);
+  // A light veil over the whole picture leaves a ghost of it where the pieces belong.
+  Picture(Stretched(boardObject, "Veil"), {}, {1, 1, 1, 0.65f});
+
+  struct Quarter {
+    std::string_view name;
+    float left, bottom;
+    engine::Ref<engine::Image> JigsawSpritesChanger::*image;
+  };
+  const Quarter quarters[4] = {{"TopLeft", 0, kQuarterOffset, &JigsawSpritesChanger::TopLeft},
+                               {"TopRight", kQuarterOffset, kQuarterOffset, &JigsawSpritesChanger::TopRight},
+                               {"BottomLeft", 0, 0, &JigsawSpritesChanger::BottomLeft},
+                               {"BottomRight", kQuarterOffset, 0, &JigsawSpritesChanger::BottomRight}};
+  float quarterSide = kQuarterSize * kJigsawBoardSize / kPictureSize;
+  for (int i = 0; i < 4; ++i) {
+    const Quarter& q = quarters[i];
+    SceneObject& pieceObject = Centred(boardObject, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
+    engine::Image& image = Picture(pieceObject);
+    image.raycastTarget = true;
+    image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
+    changer.*(q.image) = &image;
+    auto& piece = pieceObject.AddComponent<PuzzlePiece>();
+    piece.pieceImage = &image;
+    view.pieces[std::size_t(i)] = &piece;
+  }
+
+  SceneObject& allImage = Stretched(boardObject, "AllImage");
+  changer.AllImage = &Picture(allImage);
+  changer.PreImage = manager.preImage;
+
+  SceneObject& shineObject = Centred(boardObject, "Shine", {quarterSide, quarterSide});
+  auto& shineImage = Picture(shineObject, {}, {1, 1, 0.85f, 0});
+  auto& shine = shineObject.AddComponent<PieceShining>();
+  shine.myImage = &shineImage;
+  shine.speed = 1.5f;
+  for (int i = 0; i < 4; ++i)
+    shine.pieces.push_back({.piece = &view.pieces[std::size_t(i)]->Owner(),
+                            .position = view.pieces[std::size_t(i)]->Owner().Rect().anchoredPosition,
+                            .z = 0});
+
+  auto& board = boardObject.AddComponent<PuzzleObject>();
+  board.spritesChanger = &changer;
+  board.gameLayoutHolder = &gameArea;
+  board.gameCenter = gameArea.FindChild("GameCenter");
+  board.fillImage = &allImage;
+  board.backgroundImage = changer.Background;
+  board.pieceShining = &shine;
+  for (auto& piece : view.pieces) {
+    board.pieces.push_back(piece);
+    piece->puzzleObject = &board;
+  }
+  manager.puzzleObject = &board;
+  view.board = &board;
+
+  manager.completeAnimation = &CompletionStars(root, "CompleteAnimation", "Animations/Jigsaw/CompleteStars", 400);
+  manager.completeAnimation2 =
+      &CompletionStars(root, "CompleteAnimation2", "Animations/Jigsaw/CompleteStarsSecond", 380);
+
+  // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
+  SceneObject& hintObject = Centred(root, "Hint", {260, 300});
+  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
+  Picture(hintObject, "UI/hint_hand");
+  auto& hint = hintObject.AddComponent<Hint>();
+  hint.currentGame = shell::Jigsaw;
+  view.hint = &hint;
+
+  SceneObject& back = root.CreateChild("BackButton");
+  back.Rect().anchorMin = back.Rect().anchorMax = {0, 1};
+  back.Rect().anchoredPosition = {120, -110};
+  back.Rect().sizeDelta = {160, 160};
+  engine::Image& backImage = Picture(back, "UI/button_back");
+  backImage.raycastTarget = true;
+  auto& button = back.AddComponent<engine::Button>();
+  engine::Ref<GameManager> managerRef = &manager;
+  button.onClick.AddListener(manager, [managerRef, onBack = std::move(onBack)] {
+    if (managerRef) managerRef->OnBtnBackClick();
+    if (onBack) onBack();
+  });
+  view.backButton = &button;
+  return view;
+}
+
+}  // namespace puzzles::jigsaw

@@ -1,0 +1,41 @@
+// BuildJigsawView: the Jigsaw game's view as the game scene shows it — background, the completion
+// backdrops, the game area with the board (four pieces, overlays, shine) and the start slots, the two
+// completion animations, the hint hand and the back button, wired to the game manager.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "game/painting/bg_complete.h"
+#include "game/puzzles/hint.h"
+#include "game/puzzles/jigsaw/game_manager.h"
+#include "game/puzzles/jigsaw/puzzle_object.h"
+#include "game/puzzles/jigsaw/puzzle_piece.h"
+
+namespace puzzles::jigsaw {
+
+/// The parts of a built Jigsaw view that the scene and tests reach for.
+struct JigsawView {
+  engine::Ref<engine::SceneObject> root;
+  engine::Ref<GameManager> manager;
+  engine::Ref<PuzzleObject> board;
+  /// TopLeft, TopRight, BottomLeft, BottomRight.
+  std::array<engine::Ref<PuzzlePiece>, 4> pieces;
+  engine::Ref<Hint> hint;
+  engine::Ref<painting::BgComplete> backdrop;
+  engine::Ref<engine::Button> backButton;
+  /// The game area the pieces are dragged in.
+  engine::Ref<engine::SceneObject> gameArea;
+};
+
+/// Layout size (units) of the board at its configured scale.
+inline constexpr float kJigsawBoardSize = 800;
+
+/// Builds the view under `parent` (an object filling the game canvas). The back button runs the
+/// manager's OnBtnBackClick, then `onBack` (the scene binds the window manager's back action).
+JigsawView BuildJigsawView(engine::SceneObject& parent, std::function<void()> onBack = {});
+
+}  // namespace puzzles::jigsaw

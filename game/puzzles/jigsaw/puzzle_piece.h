@@ -1,0 +1,36 @@
+// The Jigsaw piece: one quarter of the picture. Its start move tilts, swells and shrinks like the core's
+// but flies on a separate out-back tween that a drag does not stop; snapped home it pulses and goes
+// behind the pieces still in play. Every time it is shown again it is back on its home, upright.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/image.h"
+#include "game/puzzles/puzzle_piece.h"
+
+namespace puzzles::jigsaw {
+
+class PuzzlePiece : public puzzles::PuzzlePiece {
+ public:
+  /// The piece's picture; whether it takes touches is switched here. Scene.
+  engine::Ref<engine::Image> pieceImage;
+  /// The local position when the piece was created: its home in the finished picture.
+  engine::Vec3 startPos{};
+  /// The flight to the start slot while it runs.
+  engine::Tween _moveTweener;
+
+  /// Whether the picture takes touches.
+  void ActivateImage(bool active);
+  /// Swell, tilt and shrink to MIN_SCALE; fly to movePosition (out-back, 2 s after 0.5 s); touchable after 2.5 s.
+  void StartMove() override;
+  /// Home at the anchored `position` for good: upright, a short pulse, then behind the other pieces.
+  void PutPuzzle(engine::Vec2 position) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace puzzles::jigsaw

@@ -1,0 +1,231 @@
+// The Jigsaw game as the scene builds it: a level's start, a child dragging the four pieces home, the
+// celebration and the report 8.5 s after the game-end check, the back button that halts it, and the
+// manager's choices of completion animation, background and sound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "game/content/so_jigsaw.h"
+#include "game/content/so_levels_container.h"
+#include "game/flow/scene_controller.h"
+#include "game/puzzles/jigsaw/jigsaw_view_builder.h"
+#include "game/puzzles/puzzle_object.h"
+#include "game/save/save_manager.h"
+#include "game/shell/device_controller.h"
+#include "tests/game/audio/sounds_test_fixture.h"
+
+namespace {
+
+using puzzles::jigsaw::GameManager;
+using puzzles::jigsaw::JigsawView;
+
+class JigsawGameTest : public audio_tests::SoundsUiTest {
+ protected:
+  JigsawGameTest() {
+    GameManager::completeCounter = 0;
+    puzzles::PuzzleObject::completeCounter = 0;
+    flow::SceneController::currentGameIndex = shell::Jigsaw;
+    flow::SceneController::currentLevel = 1;
+    controller = &scene.CreateObject("SceneController").AddComponent<flow::SceneController>();
+    controller->SetGameType(shell::Jigsaw);
+    controller->onLevelComplete.AddListener([this](int game, int level) {
+      reports.push_back({game, level});
+      reportedAt = engine::Time::GameTime();
+    });
+    scene.CreateObject("DeviceController").AddComponent<shell::DeviceController>();
+    engine::SceneObject& canvas = scene.CreateObject("GameCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    view = puzzles::jigsaw::BuildJigsawView(canvas, [this] { ++backs; });
+    view.board->OnLevelComplete.AddListener([this] { checkedAt = engine::Time::GameTime(); });
+    Step(3);  // the manager's first start: board fitted and initialised
+  }
+  ~JigsawGameTest() override { puzzles::Hint::Instance.Reset(); }
+
+  std::vector<std::string> StartedLike(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (auto& title : Started())
+      if (title.rfind(prefix, 0) == 0) out.push_back(title);
+    return out;
+  }
+
+  // The piece's recorded home, in world (screen) coordinates.
+  engine::Vec2 HomeOf(const puzzles::jigsaw::PuzzlePiece& piece) const {
+    engine::Vec2 anchored = view.board->piecesTargetPositions.at(&piece);
+    return piece.Owner().Parent()->Rect().WorldMatrix().Apply(anchored);
+  }
+
+  // A child's drag: press on the piece, 20 steps a frame apart to its home, let go.
+  void DragHome(const puzzles::jigsaw::PuzzlePiece& piece) {
+    engine::Vec2 from = piece.Rect().Position().xy();
+    engine::Vec2 to = HomeOf(piece) + engine::Vec2{12, -9};  // near enough, not exactly on it
+    Pointer().PressAt(from);
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+      Pointer().MoveTo(engine::Vec2::Lerp(from, to, float(i) / 20));
+      Step();
+    }
+    Pointer().Release();
+    Step(10);
+  }
+
+  // Starts level 1 and plays it until the board has found every piece home.
+  void PlayLevel() {
+    view.manager->StartLevel(1);
+    RunFor(5.5);  // slide-in, outlines, flights
+    for (auto& piece : view.pieces) DragHome(*piece);
+    for (int i = 0; i < 600 && checkedAt < 0; ++i) Step();
+    ASSERT_GE(checkedAt, 0) << "the level never completed";
+  }
+
+  flow::SceneController* controller = nullptr;
+  JigsawView view;
+  std::vector<std::pair<int, int>> reports;
+  double checkedAt = -1;
+  double reportedAt = -1;
+  int backs = 0;
+};
+
+TEST_F(JigsawGameTest, ALevelStartSlidesTheBoardInWithTheLevelsPicturesMusicAndStartSound) {
+  engine::SceneObject& holder = *view.manager->posParent;
+  float home = holder.Rect().anchoredPosition.x;
+  view.manager->StartLevel(1);
+  EXPECT_FALSE(view.hint->Owner().ActiveSelf());
+  EXPECT_FALSE(view.manager->preImage->Owner().ActiveSelf());
+  EXPECT_EQ(holder.Rect().anchoredPosition.x, home);  // the slide begins one frame later
+  Step();
+  float width = view.gameArea->Rect().Size().x;
+  EXPECT_NEAR(holder.Rect().anchoredPosition.x, home + width, 5);
+
+  auto level = std::dynamic_pointer_cast<content::SOJigsaw>(content::SOLevelsContainer::GetLevel(shell::Jigsaw, 0, true));
+  ASSERT_TRUE(level);
+  auto& changer = *view.board->spritesChanger;
+  EXPECT_EQ(changer.Background->sprite, level->AllImage.Get());  // the whole picture, not the scenery
+  EXPECT_EQ(changer.TopRight->sprite, level->TopRight.Get());
+  EXPECT_EQ(view.board->fillImage->ActiveSelf(), false);
+
+  ASSERT_FALSE(starts.empty());
+  EXPECT_EQ(starts.back().clip, "JigsawBG");
+  EXPECT_FLOAT_EQ(starts.back().volume, 0.7f);
+  RunFor(0.35);
+  EXPECT_TRUE(view.manager->transparentImage->Owner().ActiveSelf());
+
+  RunFor(1.7);  // 2 s of slide
+  EXPECT_NEAR(holder.Rect().anchoredPosition.x, home, 0.5);
+  EXPECT_TRUE(StartedLike("JigsawStart").empty());
+  RunFor(view.manager->startSoundDelay + 0.1);
+  EXPECT_EQ(StartedLike("JigsawStart").size(), 1u);
+}
+
+TEST_F(JigsawGameTest, AChildsFourSnapsEndInTheCelebrationAndTheReport8Point5SecondsAfterTheCheck) {
+  PlayLevel();
+  EXPECT_EQ(StartedLike("JigsawCorrect"),
+            (std::vector<std::string>{"JigsawCorrect1", "JigsawCorrect2", "JigsawCorrect3", "JigsawCorrect1"}));
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
+  EXPECT_EQ(save::SaveManager::GetInt("PlanetKeys", -1), 1);
+  EXPECT_TRUE(view.manager->completeAnimation->ActiveSelf());
+  EXPECT_FALSE(view.manager->completeAnimation2->ActiveSelf());
+  EXPECT_EQ(StartedLike("JigsawComplete"), (std::vector<std::string>{"JigsawComplete1"}));
+  EXPECT_TRUE(view.backdrop->Owner().ActiveSelf());
+  EXPECT_TRUE(view.backdrop->rotate);
+  Step();
+  EXPECT_EQ(view.manager->completeBgAnimator->CurrentStateName(), "Show");
+
+  RunFor(8.3);
+  EXPECT_TRUE(reports.empty());
+  RunFor(0.5);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], (std::pair<int, int>{shell::Jigsaw, 1}));
+  EXPECT_NEAR(reportedAt - checkedAt, 8.5, 0.05);
+  EXPECT_NEAR(view.board->Rect().anchoredPosition.y, -view.gameArea->Rect().Size().y, 0.5);
+}
+
+TEST_F(JigsawGameTest, TheBackButtonDuringTheCelebrationHaltsItSoNothingIsReported) {
+  PlayLevel();
+  RunFor(6.0);  // resting in the centre
+  engine::Vec2 back = view.backButton->Rect().Position().xy();
+  Pointer().Tap(back);
+  Step();
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(view.backdrop->Owner().ActiveSelf());
+  RunFor(10.0);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(JigsawGameTest, EveryFourthCompletionShowsTheSecondAnimationAndALevelsFourthTheSecondBackground) {
+  view.manager->StartLevel(1);
+  Step();
+  struct Expect {
+    bool second;
+    const char* background;
+    const char* sound;
+  };
+  // The board saves each completion before the manager hears of it: completion i of level 1 counts i.
+  const Expect expected[] = {{false, "Show", "JigsawComplete1"},       {false, "Show", "JigsawComplete2"},
+                             {false, "Show", "JigsawComplete3"},       {true, "Show_second", "JigsawComplete1"},
+                             {false, "Show_second", "JigsawComplete2"}, {false, "Show_second", "JigsawComplete3"},
+                             {false, "Show_second", "JigsawComplete1"}, {true, "Show_second", "JigsawComplete2"}};
+  int i = 0;
+  for (const Expect& e : expected) {
+    SCOPED_TRACE(++i);
+    view.manager->completeAnimation->SetActive(false);
+    view.manager->completeAnimation2->SetActive(false);
+    std::size_t soundsBefore = starts.size();
+    save::SaveManager::SetLevelProgress(shell::Jigsaw, 1);
+    view.manager->OnLevelComplete();
+    EXPECT_EQ(view.manager->completeAnimation->ActiveSelf(), !e.second);
+    EXPECT_FALSE(view.manager->completeAnimation2->ActiveSelf());  // not before the end of the frame
+    Step();
+    EXPECT_EQ(view.manager->completeAnimation2->ActiveSelf(), e.second);
+    EXPECT_EQ(view.manager->completeBgAnimator->CurrentStateName(), e.background);
+    ASSERT_GT(starts.size(), soundsBefore);
+    EXPECT_EQ(starts[soundsBefore].clip, e.sound);
+    EXPECT_EQ(save::SaveManager::GetInt("PlanetKeys", -1), e.second ? 0 : (i % 4));
+  }
+}
+
+TEST_F(JigsawGameTest, TheAnimationCounterLivesInThePreferencesAcrossRuns) {
+  save::SaveManager::SetInt("PlanetKeys", 2);
+  view.manager->StartLevel(1);
+  Step();
+  view.manager->OnLevelComplete();
+  EXPECT_TRUE(view.manager->completeAnimation->ActiveSelf());
+  view.manager->OnLevelComplete();
+  Step();
+  EXPECT_TRUE(view.manager->completeAnimation2->ActiveSelf());
+  EXPECT_EQ(save::SaveManager::GetInt("PlanetKeys", -1), 0);
+}
+
+TEST_F(JigsawGameTest, AManagerOffScreenIgnoresTheFlowsLevelStarts) {
+  view.root->SetActive(false);
+  std::size_t before = starts.size();
+  controller->onGameSceneLoaded.Invoke(2);
+  Step();
+  EXPECT_EQ(starts.size(), before);
+  EXPECT_FALSE(GameManager::LevelSO() && GameManager::LevelSO()->levelNum == 2);
+}
+
+struct ScreenCase {
+  engine::Vec2 screen;
+  float divisor;
+  float minScale;
+};
+
+class JigsawBoardScaleTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(JigsawBoardScaleTest, TheBoardTakesItsShareOfTheScreenWidthNeverGrowingPastItsScale) {
+  const ScreenCase& c = GetParam();
+  EXPECT_FLOAT_EQ(GameManager::BoardScale(c.screen, 1, 800, 10), c.screen.x / c.divisor / 800);
+  EXPECT_FLOAT_EQ(GameManager::BoardScale(c.screen, 2, 800, 10), c.screen.x / 2 / c.divisor / 800);
+  EXPECT_FLOAT_EQ(GameManager::BoardScale(c.screen, 1, 800, 0.5f), 0.5f * 1.015f);
+  EXPECT_FLOAT_EQ(GameManager::MinScaleFor(c.screen), c.minScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JigsawBoardScaleTest,
+                         ::testing::Values(ScreenCase{{2048, 1536}, 2.4f, 0.7f}, ScreenCase{{1920, 1080}, 2.5f, 0.7f},
+                                           ScreenCase{{2400, 1080}, 2.8f, 0.65f}));
+
+}  // namespace
