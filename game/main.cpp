@@ -18,8 +18,9 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/ui_system.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/startup_scene.h"
 #include "game/ui/safe_area2.h"
-#include "game/ui/ui_preview_scene.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playroom: cannot write the audio files given\n");
     return 2;
   }
-  // Until the menu exists, the start scene is the UI preview.
-  ui::BuildUiPreviewScene(engine.CreateScene("Start"));
+  // The loading screen, which loads the game scene behind its bar and hands the menu over to it.
+  scenes::BuildStartupScene(engine.CreateScene("Startup"), scenes::BuildGameScene);
   int frames = engine::FrameLoop::Run(engine, {.frames = cl->frames, .screenshotDir = cl->screenshotDir});
   engine::Log::Info("playroom: ran {} frames", frames);
   return 0;

@@ -1,0 +1,125 @@
+#include "game/scenes/game_scene.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/motion/clip_player.h"
+#include "engine/ui/canvas.h"
+#include "game/audio/sounds_manager.h"
+#include "game/content/so_levels_container.h"
+#include "game/flow/games_handler.h"
+#include "game/flow/scene_controller.h"
+#include "game/scenes/complete_level_window_template.h"
+#include "game/scenes/game_views.h"
+#include "game/scenes/level_screen_layout.h"
+#include "game/scenes/scene_installer.h"
+#include "game/scenes/scene_parts.h"
+#include "game/shell/device_controller.h"
+#include "game/shell/game_type.h"
+#include "game/shell/local_di_handler.h"
+#include "game/shell/platform_controller.h"
+#include "game/ui/anim_panel_listener.h"
+#include "game/ui/block_panel.h"
+#include "game/ui/screen_data.h"
+#include "game/ui/screen_manager.h"
+
+namespace scenes {
+namespace {
+
+/// Pages the level screen needs for the game with the most levels (the screen shows pages 0 to
+/// levels / 12, so a full last page brings an empty one after it).
+int PagesNeeded() {
+  auto catalogue = content::SOLevelsContainer::Instance();
+  int pages = 1;
+  for (int game = shell::Merge; game <= shell::Painting; ++game)
+    if (catalogue) pages = std::max(pages, catalogue->GetLevelCount(game) / 12 + 1);
+  return pages;
+}
+
+/// The loading overlay (a soft veil with a spinning star) and the touch blocker, over everything.
+void BuildOverlays(engine::SceneObject& canvas) {
+  engine::SceneObject& loading = Fill(canvas, "LoadingPanel");
+  auto& veil = loading.AddComponent<engine::Image>();
+  veil.color = {0.93f, 0.97f, 1, 0};
+  auto& listener = loading.AddComponent<ui::AnimPanelListener>();
+  listener.image = &veil;
+  engine::SceneObject& spinner = Place(loading, "Spinner", {0.5f, 0.5f}, {}, {160, 160});
+  Picture(Place(spinner, "Star", {0.5f, 0.5f}, {}, {160, 160}), "tile_done_star");
+  auto& spin = spinner.AddComponent<engine::ClipPlayer>();
+  spin.clipPath = "Animations/Loading/Spinner";
+  spin.loop = true;
+  spin.playOnEnable = true;
+
+  engine::SceneObject& block = Fill(canvas, "BlockPanel");
+  block.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+  block.AddComponent<ui::BlockPanel>();
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+  // --- the managers, first so that everything after them finds them ---
+  engine::SceneObject& managers = scene.CreateObject("Managers");
+  managers.SetActive(false);
+  auto& sounds = managers.CreateChild("SoundsManager").AddComponent<audio::SoundsManager>();
+  sounds.background = &sounds.Owner().CreateChild("Music").AddComponent<engine::AudioSource>();
+  auto& device = managers.CreateChild("DeviceController").AddComponent<shell::DeviceController>();
+  auto& platform = managers.CreateChild("PlatformController").AddComponent<shell::PlatformController>();
+  engine::SceneObject& flowObject = managers.CreateChild("SceneController");
+  auto& games = flowObject.AddComponent<flow::GamesHandler>();
+  auto& controller = flowObject.AddComponent<flow::SceneController>();
+  controller.levelsContainer = content::SOLevelsContainer::Instance();
+  controller.gamesHandler = &games;
+  (void)device;
+  (void)platform;
+
+  // --- the main canvas: the screens, drawn in this order, then the windows and the overlays ---
+  engine::SceneObject& canvas = scene.CreateObject("GameCanvas");
+  canvas.SetActive(false);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<ui::ScreenData>().canvasRect = &canvas;
+  engine::SceneObject& holder = Fill(canvas, "GameBaseHolder");  // the menu screen joins it as its first child
+  LevelScreenLayout levels = BuildLevelScreen(holder, PagesNeeded());
+
+  engine::SceneObject& windowsObject = Fill(canvas, "MenuWindowManager");
+  auto& windows = windowsObject.AddComponent<ui::WindowManager>();
+  windows.soundsManager = &sounds;
+  windows.sceneController = &controller;
+  windows.windows.push_back({typeid(ui::CompleteLevelWindow), [](engine::SceneObject& parent) -> ui::Window& {
+                               return BuildCompleteLevelWindow(parent);
+                             }});
+
+  GameViews views = BuildGameViews(holder, windows);
+  games.mixupGameHandler = views.mixup;
+  games.putInGameHandler = views.putIn;
+  games.jigsawGameHandler = views.jigsaw;
+  games.paintingGameHandler = views.painting;
+
+  engine::SceneObject& screenManagerObject = canvas.CreateChild("ScreenManager");
+  auto& screenManager = screenManagerObject.AddComponent<ui::ScreenManager>();
+  screenManager.levelScreen = levels.screen;
+  screenManager.backButton = levels.backButton;
+  screenManager.Injection(&sounds, &controller);
+  levels.screen->screenManager = &screenManager;
+  levels.screen->sceneController = &controller;
+
+  BuildOverlays(canvas);
+
+  // --- the service registrations, once everything above is active ---
+  engine::SceneObject& installers = scene.CreateObject("Installers");
+  installers.SetActive(false);
+  auto& local = installers.AddComponent<shell::LocalDIHandler>();
+  local.BindFound<audio::SoundsManager>();
+  local.BindFound<shell::DeviceController>();
+  local.BindFound<ui::WindowManager>();
+  local.BindFound<flow::SceneController>();
+  local.BindFound<shell::PlatformController>();
+  local.BindField<flow::GamesHandler>(&games);
+  local.BindField<flow::PutInGameHandler>(views.putIn);
+  local.BindField<flow::MixupGameHandler>(views.mixup);
+  local.BindField<flow::JigsawGameHandler>(views.jigsaw);
+  local.BindField<flow::PaintingGameHandler>(views.painting);
+  installers.AddComponent<SceneInstaller>();
+}
+
+}  // namespace scenes

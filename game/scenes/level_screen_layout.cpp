@@ -1,0 +1,147 @@
+#include "game/scenes/level_screen_layout.h"
+
+#include <array>
+#include <string>
+
+#include "engine/motion/animator.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "game/content/so_levels_container.h"
+#include "game/scenes/scene_parts.h"
+#include "game/ui/grid_layout_fitter.h"
+#include "game/ui/level_item.h"
+#include "game/ui/level_page_scroller.h"
+#include "game/ui/points_manager.h"
+#include "game/ui/selected_point.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kRows = 3;
+/// Room kept free above the tiles (back button) and below them (dots and tablet arrows).
+constexpr float kTopBand = 150, kBottomBand = 130;
+
+/// The per-game art in game order (index game - 1: Mixup, Put-in, Jigsaw, Painting).
+std::vector<std::shared_ptr<engine::Sprite>> PerGame(const std::array<const char*, 4>& names) {
+  std::vector<std::shared_ptr<engine::Sprite>> out;
+  for (const char* n : names) out.push_back(UiArt(n));
+  return out;
+}
+
+ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector<std::shared_ptr<engine::Sprite>>& bgs) {
+  engine::SceneObject& tile = grid.CreateChild("Tile" + std::to_string(index + 1));
+  tile.Rect().sizeDelta = {200, 200};
+  auto& item = tile.AddComponent<ui::LevelItem>();
+  item.itemsBg = bgs;
+  item.image = &tile.AddComponent<engine::Image>();
+  item.image->sprite = bgs[1];
+  tile.AddComponent<engine::Button>().targetGraphic = item.image;
+  // The picture in the tile's light centre, the number in a band at its foot.
+  engine::SceneObject& icon = Fill(tile, "Icon");
+  icon.Rect().anchorMin = {0.17f, 0.25f};
+  icon.Rect().anchorMax = {0.83f, 0.88f};
+  item.levelIcon = &icon.AddComponent<engine::Image>();
+  item.levelIcon->preserveAspect = true;
+  item.levelIcon->raycastTarget = false;
+  engine::SceneObject& outline = Fill(tile, "PaintingOutline");
+  outline.Rect().anchorMin = icon.Rect().anchorMin;
+  outline.Rect().anchorMax = icon.Rect().anchorMax;
+  item.paintingOutline = &outline.AddComponent<engine::Image>();
+  item.paintingOutline->preserveAspect = true;
+  item.paintingOutline->raycastTarget = false;
+  engine::SceneObject& border = Fill(tile, "Border");
+  border.Rect().anchorMin = {0.14f, 0.22f};
+  border.Rect().anchorMax = {0.86f, 0.91f};
+  item.border = &border.AddComponent<engine::RawImage>();
+  item.border->color = {1, 1, 1, 0};
+  item.border->raycastTarget = false;
+  engine::SceneObject& number = Fill(tile, "Number");
+  number.Rect().anchorMin = {0.2f, 0.03f};
+  number.Rect().anchorMax = {0.8f, 0.27f};
+  item.levelText = &Text(number, std::to_string(index + 1), 46);
+  auto& animator = tile.AddComponent<engine::Animator>();
+  animator.controllerPath = "Animations/Levels/LevelItem";
+  item.animator = &animator;
+  return item;
+}
+
+engine::SceneObject& Arrow(engine::SceneObject& parent, std::string name, bool right, engine::Vec2 anchor,
+                           engine::Vec2 position, float size) {
+  return ArtButton(parent, std::move(name), right ? "arrow_right" : "arrow_left", anchor, position, {size, size})
+      .Owner();
+}
+
+}  // namespace
+
+LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
+  engine::SceneObject& root = Fill(parent, "LevelScreen");
+  root.SetActive(false);
+  auto& screen = root.AddComponent<ui::LevelScreen>();
+  screen.levelsContainer = content::SOLevelsContainer::Instance();
+
+  screen.levelBg = &Backdrop(root, "Background", "levels_background");
+  screen.levelsBg = PerGame({"levels_background", "levels_background", "levels_background", "levels_background"});
+  const auto tileArt = PerGame({"tile_mixup", "tile_putin", "tile_jigsaw", "tile_painting"});
+
+  // The pages, side by side under a mask; a swipe anywhere on the screen turns them.
+  engine::SceneObject& view = Fill(root, "Pages");
+  view.AddComponent<engine::RectMask>();
+  view.AddComponent<engine::Image>().color = {1, 1, 1, 0};  // takes the swipes between the tiles
+  auto& paged = view.AddComponent<engine::PagedScrollView>();
+  engine::SceneObject& content = Fill(view, "Content");
+  paged.content = &content;
+  auto& fitter = view.AddComponent<ui::GridLayoutFitter>();
+  fitter.gridItemsCount = kRows;
+  fitter.itemSpacing = 40;
+  for (int p = 0; p < pages; ++p) {
+    engine::SceneObject& page = content.CreateChild("Page" + std::to_string(p + 1));
+    screen.snapChildObj.emplace_back(&page);
+    engine::SceneObject& area = Inset(page, "GridArea", 0, 0, kTopBand, kBottomBand);
+    if (p == 0) fitter.gridRect = &area;
+    auto& grid = area.AddComponent<engine::GridLayoutGroup>();
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = kColumns;
+    grid.spacing = {60, 40};
+    grid.childAlignment = engine::Alignment::MiddleCenter;
+    fitter.gridLayoutGroups.emplace_back(&grid);
+    for (int j = 0; j < 12; ++j) screen.levelItems.emplace_back(&BuildTile(area, p * 12 + j, tileArt));
+  }
+
+  engine::SceneObject& safe = SafePanel(root);
+  auto& points = Place(safe, "Points", {0.5f, 0}, {0, 70}, {float(pages) * 70, 60}).AddComponent<ui::PointsManager>();
+  for (int p = 0; p < pages; ++p) {
+    engine::SceneObject& dot =
+        Place(points.Owner(), "Dot" + std::to_string(p + 1), {0.5f, 0.5f}, {(float(p) - (pages - 1) / 2.0f) * 70, 0},
+              {48, 48});
+    auto& point = dot.AddComponent<ui::SelectedPoint>();
+    point.MyImage = &Picture(dot, "page_dot_off");
+    point.selected = UiArt("page_dot_on");
+    point.deselected = UiArt("page_dot_off");
+    points.selectedPoints.emplace_back(&point);
+  }
+  // Wide screens have room for the arrows beside the tiles; near-square ones put them by the dots.
+  engine::SceneObject& phone = Fill(safe, "PhonePanel");
+  engine::SceneObject& tablet = Fill(safe, "TabletPanel");
+  screen.phonePanel = &phone;
+  screen.tabletPanel = &tablet;
+  points.buttonLeft = &Arrow(phone, "ArrowLeft", false, {0, 0.5f}, {130, -20}, 160);
+  points.buttonRight = &Arrow(phone, "ArrowRight", true, {1, 0.5f}, {-130, -20}, 160);
+  points.buttonLeft2 = &Arrow(tablet, "ArrowLeft", false, {0.5f, 0}, {-float(pages) * 35 - 120, 70}, 130);
+  points.buttonRight2 = &Arrow(tablet, "ArrowRight", true, {0.5f, 0}, {float(pages) * 35 + 120, 70}, 130);
+
+  auto& scroller = view.AddComponent<ui::LevelPageScroller>();
+  scroller.scrollView = &paged;
+  scroller.pointsManager = &points;
+  scroller.pageContent = &content;
+  points.pageScroller = &scroller;
+  screen.pageScroller = &scroller;
+  screen.PointsManager = &points;
+
+  engine::SceneObject& back = ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160}).Owner();
+  return {&screen, &back};
+}
+
+}  // namespace scenes

@@ -1,0 +1,67 @@
+#include "game/scenes/menu_screen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/motion/clip_player.h"
+#include "game/scenes/scene_parts.h"
+#include "game/ui/button_anim.h"
+#include "game/ui/menu_buttons_group.h"
+
+namespace scenes {
+
+MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
+  MenuScreen parts;
+  engine::SceneObject& screen = Fill(parent, "MenuScreen");
+  screen.SetActive(false);
+  parts.screen = &screen;
+
+  Backdrop(screen, "Background", "menu_background");
+
+  // Three clouds drifting slowly across the sky, behind everything else.
+  engine::SceneObject& clouds = Fill(screen, "Clouds");
+  const std::array<engine::Vec2, 3> cloudAt{{{-700, -150}, {350, -90}, {1000, -250}}};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& cloud = Place(clouds, "Cloud" + std::to_string(i + 1), {0.5f, 1}, cloudAt[std::size_t(i)],
+                                       {400, 220});
+    Picture(cloud, "cloud_" + std::to_string(i + 1));
+  }
+  auto& cloudsClip = clouds.AddComponent<engine::ClipPlayer>();
+  cloudsClip.clipPath = "Animations/Menu/Clouds";
+  cloudsClip.loop = true;
+
+  engine::SceneObject& logo = Place(screen, "Logo", {0.5f, 1}, {0, -190}, {560, 280});
+  Picture(logo, "loading_logo");
+
+  // Four game buttons, 380 units square with 60 between them, in the menu's button order; the row
+  // shrinks on screens too narrow for its 1700 units.
+  engine::SceneObject& row = Place(screen, "GameButtons", {0.5f, 0.5f}, {0, -110}, {1700, 380});
+  auto& group = row.AddComponent<ui::MenuButtonsGroup>();
+  parts.buttonGroup = &row;
+  auto& menu = screen.AddComponent<ui::MenuAnimation>();
+  menu.menuScreen = &screen;
+  menu._cloudsAnimation = &cloudsClip;
+  menu._uiElementList = {&logo};
+  const std::array<const char*, 4> art{"button_putin", "button_mixup", "button_jigsaw", "button_painting"};
+  const std::array<const char*, 4> names{"PutInButton", "MixupButton", "JigsawButton", "PaintingButton"};
+  for (int i = 0; i < 4; ++i) {
+    auto& button = ArtButton(row, names[std::size_t(i)], art[std::size_t(i)], {0.5f, 0.5f},
+                             {-660 + 440 * float(i), 0}, {380, 380});
+    engine::SceneObject& object = button.Owner();
+    // A white copy of the button over it, invisible until a tap makes it flash.
+    engine::SceneObject& flash = Fill(object, "Flash");
+    auto& white = Picture(flash, art[std::size_t(i)]);
+    white.color = {1, 1, 1, 0};
+    auto& feedback = object.AddComponent<ui::ButtonAnim>();
+    feedback.btn = &button;
+    feedback.whiteImg = &white;
+    feedback.startColor = {1, 1, 1, 0};
+    feedback.endColor = {1, 1, 1, 0.45f};
+    menu._gameButtonList.emplace_back(&object);
+    if (i == 0) group.leftButton = &object;
+  }
+  parts.menu = &menu;
+  return parts;
+}
+
+}  // namespace scenes
