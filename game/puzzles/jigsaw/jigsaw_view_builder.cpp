@@ -62,7 +62,7 @@ SceneObject& CompletionStars(SceneObject& parent, std::string_view name, std::st
 
 }  // namespace
 
-JigsawView BuildJigsawView(SceneObject& parent, std::function<void()> onBack) {
+JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   content::ContentLoaders::Register();  // the screen art is PNG sprites
   JigsawView view;
   SceneObject& root = Stretched(parent, "JigsawGame");
@@ -70,8 +70,10 @@ JigsawView BuildJigsawView(SceneObject& parent, std::function<void()> onBack) {
   GameManager& manager = root.AddComponent<GameManager>();
   view.manager = &manager;
 
-  SceneObject& background = Centred(root, "Background", {2520, 1080});
-  manager.levelBg = &Picture(background, "UI/game_background_jigsaw");
+  if (options.background) {
+    SceneObject& background = Centred(root, "Background", {2520, 1080});
+    manager.levelBg = &Picture(background, "UI/game_background_jigsaw");
+  }
 
   SceneObject& transparent = Stretched(root, "TransparentImage");
   manager.transparentImage = &Picture(transparent, {}, {1, 1, 1, 0});
@@ -192,19 +194,25 @@ JigsawView BuildJigsawView(SceneObject& parent, std::function<void()> onBack) {
   hint.currentGame = shell::Jigsaw;
   view.hint = &hint;
 
-  SceneObject& back = root.CreateChild("BackButton");
-  back.Rect().anchorMin = back.Rect().anchorMax = {0, 1};
-  back.Rect().anchoredPosition = {120, -110};
-  back.Rect().sizeDelta = {160, 160};
-  engine::Image& backImage = Picture(back, "UI/button_back");
-  backImage.raycastTarget = true;
-  auto& button = back.AddComponent<engine::Button>();
   engine::Ref<GameManager> managerRef = &manager;
-  button.onClick.AddListener(manager, [managerRef, onBack = std::move(onBack)] {
-    if (managerRef) managerRef->OnBtnBackClick();
-    if (onBack) onBack();
-  });
-  view.backButton = &button;
+  engine::Button* button = options.backButton;
+  if (button) {
+    button->onClick.AddListener(manager, [managerRef] {
+      if (managerRef) managerRef->OnBtnBackClick();
+    });
+  } else {
+    SceneObject& back = root.CreateChild("BackButton");
+    back.Rect().anchorMin = back.Rect().anchorMax = {0, 1};
+    back.Rect().anchoredPosition = {120, -110};
+    back.Rect().sizeDelta = {160, 160};
+    Picture(back, "UI/button_back").raycastTarget = true;
+    button = &back.AddComponent<engine::Button>();
+    button->onClick.AddListener(manager, [managerRef, onBack = std::move(options.onBack)] {
+      if (managerRef) managerRef->OnBtnBackClick();
+      if (onBack) onBack();
+    });
+  }
+  view.backButton = button;
   return view;
 }
 

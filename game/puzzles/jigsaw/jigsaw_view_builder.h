@@ -34,8 +34,18 @@ struct JigsawView {
 /// Layout size (units) of the board at its configured scale.
 inline constexpr float kJigsawBoardSize = 800;
 
-/// Builds the view under `parent` (an object filling the game canvas). The back button runs the
-/// manager's OnBtnBackClick, then `onBack` (the scene binds the window manager's back action).
-JigsawView BuildJigsawView(engine::SceneObject& parent, std::function<void()> onBack = {});
+/// What the scene around the view already has.
+struct JigsawViewOptions {
+  /// Draws the game's background ("UI/game_background_jigsaw"); off when the scene's view has one.
+  bool background = true;
+  /// The scene's back button, bound to the manager's OnBtnBackClick; none: the view makes its own at
+  /// the top-left.
+  engine::Button* backButton = nullptr;
+  /// Run by the view's own back button after the manager's OnBtnBackClick (the window manager's back action).
+  std::function<void()> onBack;
+};
+
+/// Builds the view under `parent` (an object filling the game's area).
+JigsawView BuildJigsawView(engine::SceneObject& parent, JigsawViewOptions options = {});
 
 }  // namespace puzzles::jigsaw

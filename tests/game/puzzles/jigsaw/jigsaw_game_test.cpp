@@ -37,11 +37,19 @@ class JigsawGameTest : public audio_tests::SoundsUiTest {
       reportedAt = engine::Time::GameTime();
     });
     scene.CreateObject("DeviceController").AddComponent<shell::DeviceController>();
+  }
+  void SetUp() override { Build(true); }
+
+  // The view under a canvas; an inactive one is first shown the way the game handler shows it.
+  void Build(bool active) {
     engine::SceneObject& canvas = scene.CreateObject("GameCanvas");
     canvas.AddComponent<engine::Canvas>();
-    view = puzzles::jigsaw::BuildJigsawView(canvas, [this] { ++backs; });
+    engine::SceneObject& gameView = canvas.CreateChild("JigsawView");
+    gameView.Rect().Stretch();
+    gameView.SetActive(active);
+    view = puzzles::jigsaw::BuildJigsawView(gameView, {.onBack = [this] { ++backs; }});
     view.board->OnLevelComplete.AddListener([this] { checkedAt = engine::Time::GameTime(); });
-    Step(3);  // the manager's first start: board fitted and initialised
+    if (active) Step(3);  // the manager's first start: board fitted and initialised
   }
   ~JigsawGameTest() override { puzzles::Hint::Instance.Reset(); }
 
@@ -73,8 +81,8 @@ class JigsawGameTest : public audio_tests::SoundsUiTest {
   }
 
   // Starts level 1 and plays it until the board has found every piece home.
-  void PlayLevel() {
-    view.manager->StartLevel(1);
+  void PlayLevel(bool start = true) {
+    if (start) view.manager->StartLevel(1);
     RunFor(5.5);  // slide-in, outlines, flights
     for (auto& piece : view.pieces) DragHome(*piece);
     for (int i = 0; i < 600 && checkedAt < 0; ++i) Step();
@@ -206,6 +214,22 @@ TEST_F(JigsawGameTest, AManagerOffScreenIgnoresTheFlowsLevelStarts) {
   Step();
   EXPECT_EQ(starts.size(), before);
   EXPECT_FALSE(GameManager::LevelSO() && GameManager::LevelSO()->levelNum == 2);
+}
+
+class JigsawFirstOpenTest : public JigsawGameTest {
+ protected:
+  void SetUp() override { Build(false); }
+};
+
+TEST_F(JigsawFirstOpenTest, TheFirstLevelStartedInTheFrameTheViewFirstShowsPlaysThrough) {
+  view.root->Parent()->SetActive(true);  // as the game handler does, then StartLevel at once
+  view.manager->StartLevel(1);
+  Step();
+  EXPECT_FALSE(view.backdrop->Owner().ActiveSelf());
+  PlayLevel(false);
+  EXPECT_EQ(view.board->shuffledRectList.size(), 4u);
+  RunFor(8.6);
+  EXPECT_EQ(reports.size(), 1u);
 }
 
 struct ScreenCase {
