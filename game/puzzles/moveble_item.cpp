@@ -9,6 +9,11 @@
 
 namespace puzzles {
 
+namespace {
+/// Clamps like std::clamp, but never asserts: with lo > hi the upper bound wins.
+float ClampTo(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+}  // namespace
+
 engine::Vec2 MovebleItem::GetCurrentPosInMainRegion(engine::Vec2 pos, float itemWidth, float itemHeight, float itemPivotX,
                                                     float itemPivotY, engine::Vec2 scale) {
   const engine::Rect safe = engine::Screen::SafeArea();
@@ -71,10 +76,9 @@ void MovebleItem::SetPosition() {
   const engine::Vec2 p = Position();
   const engine::Vec2 m = minAnchor->Rect().anchoredPosition;
   const engine::Vec2 M = maxAnchor->Rect().anchoredPosition;
-  // std::clamp needs lo <= hi; markers closer than the margins pin the item to the upper bound.
-  auto clamp = [](float v, float lo, float hi) { return std::min(std::max(v, lo), hi); };
-  const float x = clamp(p.x, m.x + horizontalOffset, M.x - horizontalOffset) - offsetAnchor.x;
-  const float y = clamp(p.y, m.y + verticalOffset + minPadding, M.y - verticalOffset - minPadding) - offsetAnchor.y;
+  // Markers closer together than the margins pin the item to the upper bound.
+  const float x = ClampTo(p.x, m.x + horizontalOffset, M.x - horizontalOffset) - offsetAnchor.x;
+  const float y = ClampTo(p.y, m.y + verticalOffset + minPadding, M.y - verticalOffset - minPadding) - offsetAnchor.y;
   anchorPos = {x, y};
   Position(anchorPos);
 }
@@ -96,9 +100,8 @@ engine::Vec3 MovebleItem::ClampInScreen() const {
   const engine::Vec2 area = draggingArea->Rect().Size();
   const engine::Vec2 size = Rect().Size();
   const engine::Vec2 pivot = Rect().pivot;
-  auto clamp = [](float v, float lo, float hi) { return std::min(std::max(v, lo), hi); };
-  const float x = clamp(p.x, -(area.x - size.x) * pivot.x, (area.x - size.x) * (1 - pivot.x));
-  const float y = clamp(p.y, -(area.y - size.y) * pivot.y, (area.y - size.y) * (1 - pivot.y));
+  const float x = ClampTo(p.x, -(area.x - size.x) * pivot.x, (area.x - size.x) * (1 - pivot.x));
+  const float y = ClampTo(p.y, -(area.y - size.y) * pivot.y, (area.y - size.y) * (1 - pivot.y));
   return {x, y, 0};
 }
 
