@@ -36,7 +36,7 @@ class JigsawGameTest : public audio_tests::SoundsUiTest {
       reports.push_back({game, level});
       reportedAt = engine::Time::GameTime();
     });
-    scene.CreateObject("DeviceController").AddComponent<shell::DeviceController>();
+    device = &scene.CreateObject("DeviceController").AddComponent<shell::DeviceController>();
   }
   void SetUp() override { Build(true); }
 
@@ -90,6 +90,7 @@ class JigsawGameTest : public audio_tests::SoundsUiTest {
   }
 
   flow::SceneController* controller = nullptr;
+  shell::DeviceController* device = nullptr;
   JigsawView view;
   std::vector<std::pair<int, int>> reports;
   double checkedAt = -1;
@@ -163,6 +164,47 @@ TEST_F(JigsawGameTest, TheBackButtonDuringTheCelebrationHaltsItSoNothingIsReport
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(JigsawGameTest, AGrabbedPieceIsCarriedByItsFlightUntilTheFlightEnds) {
+  view.manager->StartLevel(1);
+  RunFor(2.0 + 0.4 + 1.1);  // slide-in, outlines, and the pieces active 1 s into their 2.5 s flight
+  auto& piece = *view.pieces[0];
+  ASSERT_TRUE(piece.isPuzzleActive);
+  ASSERT_TRUE(piece._moveTweener.IsActive());
+  engine::Vec2 grab = piece.Rect().Position().xy();
+  engine::Vec2 pointer = grab + engine::Vec2{0, -150};
+  Pointer().PressAt(grab);
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    Pointer().MoveTo(engine::Vec2::Lerp(grab, pointer, float(i) / 10));
+    Step();
+  }
+  RunFor(1.0);  // still flying: the flight, not the finger, places it
+  EXPECT_TRUE(piece._moveTweener.IsActive());
+  EXPECT_GT(engine::Vec2::Distance(piece.Rect().Position().xy(), pointer - piece.dragOffset.xy()), 30);
+  RunFor(0.5);  // the flight is over: it follows the finger
+  EXPECT_FALSE(piece._moveTweener.IsActive());
+  EXPECT_LT(engine::Vec2::Distance(piece.Rect().Position().xy(), pointer - piece.dragOffset.xy()), 1);
+  Pointer().Release();
+  Step();
+}
+
+TEST_F(JigsawGameTest, TheNextLevelShowsThePiecesBackHomeAndSendsThemToTheSameSlots) {
+  PlayLevel();
+  std::vector<engine::Vec3> slots;
+  for (auto& piece : view.pieces) slots.push_back(piece->movePosition);
+  RunFor(9.0);
+  view.manager->StartLevel(2);
+  Step();
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto& piece = *view.pieces[i];
+    EXPECT_TRUE(piece.Owner().ActiveSelf());
+    EXPECT_EQ(piece.Rect().LocalPosition(), piece.startPos);  // back on its home, upright and full size
+    EXPECT_EQ(piece.Rect().localScale, (engine::Vec3{1, 1, 1}));
+  }
+  RunFor(2.0 + 0.5);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(view.pieces[i]->movePosition, slots[i]);
+}
+
 TEST_F(JigsawGameTest, EveryFourthCompletionShowsTheSecondAnimationAndALevelsFourthTheSecondBackground) {
   view.manager->StartLevel(1);
   Step();
@@ -230,6 +272,25 @@ TEST_F(JigsawFirstOpenTest, TheFirstLevelStartedInTheFrameTheViewFirstShowsPlays
   EXPECT_EQ(view.board->shuffledRectList.size(), 4u);
   RunFor(8.6);
   EXPECT_EQ(reports.size(), 1u);
+}
+
+class JigsawTabletTest : public JigsawGameTest {
+ protected:
+  void SetUp() override {
+    Pointer().Resize({2048, 1536});  // the screen follows the window from the next frame on
+    Build(true);
+  }
+};
+
+TEST_F(JigsawTabletTest, OnATabletTheBoardsContainerMovesToTheTabletAnchor) {
+  ASSERT_EQ(device->DeviceScreen(), shell::DeviceScreen::Tablet);
+  EXPECT_EQ(view.manager->posParent->Rect().Position(), view.manager->tabletAnchor->Rect().Position());
+}
+
+TEST_F(JigsawGameTest, OnAPhoneTheBoardsContainerStaysWhereTheScenePutIt) {
+  ASSERT_EQ(device->DeviceScreen(), shell::DeviceScreen::Phone);
+  EXPECT_NE(view.manager->posParent->Rect().Position(), view.manager->tabletAnchor->Rect().Position());
+  EXPECT_EQ(view.manager->posParent->Rect().anchoredPosition, (engine::Vec2{0, 0}));
 }
 
 struct ScreenCase {
