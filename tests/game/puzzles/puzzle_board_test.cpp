@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/animator_controller.h"
 #include "engine/motion/tween.h"
-#include "engine/platform/prefs.h"
 #include "game/puzzles/hint.h"
 #include "game/shell/const.h"
 #include "tests/game/puzzles/puzzle_board_fixture.h"
@@ -237,6 +236,32 @@ TEST_F(PuzzleBoardTest, AnInactiveBoardIgnoresAnimationEndsAndAMixupEndWaitsAPau
   EXPECT_EQ(gameCompleted, 0);
   RunFor(0.1);
   EXPECT_EQ(gameCompleted, 1);
+}
+
+TEST_F(PuzzleBoardTest, TheBoardsOwnAnimationsStartRestartWhenItMovedAndEndAtCompletion) {
+  Build();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "Board";
+  controller->states.push_back({.name = "Idle"});
+  controller->triggers = {"Restart", "Start", "End"};
+  auto& animator = board->Owner().AddComponent<engine::Animator>();
+  animator.SetController(controller);
+  board->animator = &animator;
+
+  board->Initialize(slots, &canvas, /*startGame=*/true);
+  EXPECT_TRUE(animator.IsTriggerSet("Start"));
+  EXPECT_FALSE(animator.IsTriggerSet("Restart")) << "right after Initialize the board has not moved";
+  animator.ResetTrigger("Start");
+  board->Rect().anchoredPosition += Vec2{0, 50};
+  board->StartGame(nullptr);
+  EXPECT_TRUE(animator.IsTriggerSet("Restart"));
+  EXPECT_TRUE(animator.IsTriggerSet("Start"));
+
+  ASSERT_TRUE(board->Owner().SendMessage("StartMovePieces"));
+  EXPECT_FALSE(board->fillImage->ActiveSelf());
+  EXPECT_EQ(board->backgroundImage->color, engine::Color::White());
+  board->StartRoutine(board->CheckGameEnd(/*runAnimator=*/true));
+  EXPECT_TRUE(animator.IsTriggerSet("End"));
 }
 
 }  // namespace
