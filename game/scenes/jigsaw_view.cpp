@@ -1,4 +1,4 @@
-#include "game/puzzles/jigsaw/jigsaw_view_builder.h"
+#include "game/scenes/jigsaw_view.h"
 
 #include <string_view>
 
@@ -10,9 +10,16 @@
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_shining.h"
 
-namespace puzzles::jigsaw {
+namespace scenes {
 
 namespace {
+
+using puzzles::Hint;
+using puzzles::PieceShining;
+using puzzles::jigsaw::GameManager;
+using puzzles::jigsaw::JigsawSpritesChanger;
+using puzzles::jigsaw::PuzzleObject;
+using puzzles::jigsaw::PuzzlePiece;
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -216,4 +223,4 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   return view;
 }
 
-}  // namespace puzzles::jigsaw
+}  // namespace scenes

@@ -15,16 +15,16 @@
 #include "game/puzzles/jigsaw/puzzle_object.h"
 #include "game/puzzles/jigsaw/puzzle_piece.h"
 
-namespace puzzles::jigsaw {
+namespace scenes {
 
 /// The parts of a built Jigsaw view that the scene and tests reach for.
 struct JigsawView {
   engine::Ref<engine::SceneObject> root;
-  engine::Ref<GameManager> manager;
-  engine::Ref<PuzzleObject> board;
+  engine::Ref<puzzles::jigsaw::GameManager> manager;
+  engine::Ref<puzzles::jigsaw::PuzzleObject> board;
   /// TopLeft, TopRight, BottomLeft, BottomRight.
-  std::array<engine::Ref<PuzzlePiece>, 4> pieces;
-  engine::Ref<Hint> hint;
+  std::array<engine::Ref<puzzles::jigsaw::PuzzlePiece>, 4> pieces;
+  engine::Ref<puzzles::Hint> hint;
   engine::Ref<painting::BgComplete> backdrop;
   engine::Ref<engine::Button> backButton;
   /// The game area the pieces are dragged in.
@@ -48,4 +48,4 @@ struct JigsawViewOptions {
 /// Builds the view under `parent` (an object filling the game's area).
 JigsawView BuildJigsawView(engine::SceneObject& parent, JigsawViewOptions options = {});
 
-}  // namespace puzzles::jigsaw
+}  // namespace scenes

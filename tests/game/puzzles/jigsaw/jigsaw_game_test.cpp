@@ -12,7 +12,7 @@
 #include "game/content/so_jigsaw.h"
 #include "game/content/so_levels_container.h"
 #include "game/flow/scene_controller.h"
-#include "game/puzzles/jigsaw/jigsaw_view_builder.h"
+#include "game/scenes/jigsaw_view.h"
 #include "game/puzzles/puzzle_object.h"
 #include "game/save/save_manager.h"
 #include "game/shell/device_controller.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using puzzles::jigsaw::GameManager;
-using puzzles::jigsaw::JigsawView;
+using scenes::JigsawView;
 
 class JigsawGameTest : public audio_tests::SoundsUiTest {
  protected:
@@ -47,7 +47,7 @@ class JigsawGameTest : public audio_tests::SoundsUiTest {
     engine::SceneObject& gameView = canvas.CreateChild("JigsawView");
     gameView.Rect().Stretch();
     gameView.SetActive(active);
-    view = puzzles::jigsaw::BuildJigsawView(gameView, {.onBack = [this] { ++backs; }});
+    view = scenes::BuildJigsawView(gameView, {.onBack = [this] { ++backs; }});
     view.board->OnLevelComplete.AddListener([this] { checkedAt = engine::Time::GameTime(); });
     if (active) Step(3);  // the manager's first start: board fitted and initialised
   }
