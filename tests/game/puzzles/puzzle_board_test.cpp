@@ -42,7 +42,9 @@ TEST_F(PuzzleStartTest, OutlinesLightUpOneByOneThenPiecesFlyHomeToShuffledSlotsA
     RunFor(0.1);
     EXPECT_GE(TouchAlpha(i), 0.5f) << "piece " << i;
     EXPECT_LE(TouchAlpha(i), 0.55f) << "piece " << i;
-    if (i + 1 < kPieces) EXPECT_EQ(TouchAlpha(i + 1), -1) << "piece " << i + 1 << " too early";
+    if (i + 1 < kPieces) {
+      EXPECT_EQ(TouchAlpha(i + 1), -1) << "piece " << i + 1 << " too early";
+    }
     EXPECT_NE(pieces[std::size_t(i)]->GetComponent<engine::Image>()->material, outlineMaterial);
   }
   ASSERT_EQ(board->piecesTargetPositions.size(), std::size_t(kPieces));
@@ -242,7 +244,9 @@ TEST_F(PuzzleBoardTest, TheBoardsOwnAnimationsStartRestartWhenItMovedAndEndAtCom
   Build();
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "Board";
-  controller->states.push_back({.name = "Idle"});
+  engine::AnimatorController::State idle;
+  idle.name = "Idle";
+  controller->states.push_back(idle);
   controller->triggers = {"Restart", "Start", "End"};
   auto& animator = board->Owner().AddComponent<engine::Animator>();
   animator.SetController(controller);
