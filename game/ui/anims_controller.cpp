@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "game/ui/screen_aspect.h"
 #include "game/shell/game_bus.h"
 
 namespace ui {
@@ -23,7 +23,7 @@ void AnimsController::Awake() {
 
 void AnimsController::Start() {
   shell::GameBus::ResetGameEvent.AddListener(*this, [this] { Close(); });
-  const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+  const float aspect = ScreenAspect();
   if (aspect < 1.4f) Rect().localScale.y = 1.15f;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "game/ui/screen_aspect.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ void BackgroundScaler::Start() {
     engine::Log::Error("BackgroundScaler on \"{}\" has no ScreenData; the background keeps its size", Owner().Name());
     return;
   }
-  const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+  const float aspect = ScreenAspect();
   if (aspect < 16.f / 9.f) {
     if (fitter) fitter->aspectMode = engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     layoutRect->Rect().SetSizeWithCurrentAnchors(1, screenData->Height());

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
-#include "engine/platform/screen.h"
+#include "game/ui/screen_aspect.h"
 
 namespace ui {
 
 void GridLayoutFitter::Start() {
   if (gridLayoutGroups.empty()) return;
-  const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+  const float aspect = ScreenAspect();
   if (double(aspect) < 1.55) {
     _currentTopOffsetPercent = _topOffsetPercentSquareDevice;
     _currentBottomOffsetPercent = _bottomOffsetPercentSquareDevice;

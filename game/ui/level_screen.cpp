@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "game/ui/screen_aspect.h"
 #include "engine/ui/event_system.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/game_bus.h"
@@ -120,7 +120,7 @@ void LevelScreen::Hide() {
 void LevelScreen::CheckScreen() {
   if (phonePanel) phonePanel->SetActive(false);
   if (tabletPanel) tabletPanel->SetActive(false);
-  const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+  const float aspect = ScreenAspect();
   engine::Ref<engine::SceneObject>& panel = aspect > 1.4f ? phonePanel : tabletPanel;
   if (panel) panel->SetActive(true);
 }

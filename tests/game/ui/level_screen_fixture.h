@@ -23,7 +23,7 @@
 #include "game/shell/game_bus.h"
 #include "game/ui/level_screen.h"
 #include "game/ui/screen_manager.h"
-#include "tests/game/audio/sounds_test_fixture.h"
+#include "tests/game/ui/screens_test.h"
 
 namespace ui_tests {
 
@@ -31,7 +31,7 @@ using engine::SceneObject;
 using engine::Vec2;
 using shell::GameBus;
 
-class LevelScreenTest : public audio_tests::SoundsUiTest {
+class LevelScreenTest : public ScreensTest {
  protected:
   static constexpr int kPages = 4;
   static constexpr int kTilesPerPage = 12;
@@ -154,16 +154,6 @@ class LevelScreenTest : public audio_tests::SoundsUiTest {
     int n = 0;
     for (int j = 0; j < kTilesPerPage; ++j) n += Shown(p * kTilesPerPage + j) ? 1 : 0;
     return n;
-  }
-  void Tap(Vec2 at) {
-    Pointer().PressAt(at, engine::PointerSource::Touch);
-    Pointer().Release();
-    Step();
-  }
-  /// How often the sound `title` was started.
-  long Count(const std::string& title) const {
-    auto titles = Started();
-    return std::count(titles.begin(), titles.end(), title);
   }
   /// Names of the recorded events raised at or after `from` seconds.
   std::vector<std::string> EventsSince(double from) const {

@@ -16,7 +16,7 @@
 #include "game/ui/level_screen.h"
 #include "game/ui/menu_animation.h"
 #include "game/ui/screen_manager.h"
-#include "tests/game/audio/sounds_test_fixture.h"
+#include "tests/game/ui/screens_test.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using ui::MenuAnimation;
 
 // The main menu as the game scene builds it: four 300 x 300 game buttons in a row with their white
 // overlays, a title label, clouds, and the screen manager with an (empty) level screen.
-class MenuAnimationTest : public audio_tests::SoundsUiTest {
+class MenuAnimationTest : public ui_tests::ScreensTest {
  protected:
   MenuAnimationTest() : canvas(scene.CreateObject("Canvas")) {
     MenuAnimation::_isFirstEntering = true;
@@ -76,15 +76,6 @@ class MenuAnimationTest : public audio_tests::SoundsUiTest {
 
   static Vec2 ButtonCenter(int i) { return {360 + float(i) * 400, 540}; }
   SceneObject& Button(int i) { return *animation->_gameButtonList[std::size_t(i)]; }
-  void Tap(Vec2 at) {
-    Pointer().PressAt(at, engine::PointerSource::Touch);
-    Pointer().Release();
-    Step();
-  }
-  long Count(const std::string& title) const {
-    auto titles = Started();
-    return std::count(titles.begin(), titles.end(), title);
-  }
   /// The first start of `title` at or after `from` seconds, or -1.
   double StartTime(const std::string& clip, double from = 0) const {
     for (auto& s : starts)
