@@ -44,6 +44,9 @@ void LevelItem::Subscribe() {
   GameBus::PageStopEvent.AddListener(*this, [this](int n) { CheckClostBtn(n); });
   GameBus::PageOpenEvent.AddListener(*this, [this](int n) { CheckPage(n); });
   GameBus::UpdateImages.AddListener(*this, [this](int n) { CheckImg(n); });
+  GameBus::ScaleEvent.AddListener(*this, [this](int factor) {
+    Rect().localScale = {float(factor), float(factor), float(factor)};
+  });
 }
 
 int LevelItem::PageIndex() const {

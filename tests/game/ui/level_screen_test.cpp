@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/motion/animator.h"
+#include "engine/motion/animator_controller.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/event_system.h"
 #include "game/content/images_manager.h"
@@ -253,6 +255,18 @@ TEST_F(LevelScreenTest, OtherGamesShowTheirIconAndBackgroundWithoutThePaintingFr
   EXPECT_FALSE(Tile(0).levelIcon->Owner().ActiveSelf()) << "jigsaw tiles show the picture as their background";
   ASSERT_NE(Tile(0).image->sprite, nullptr);
   EXPECT_NE(Tile(0).image->sprite, tileBg);
+}
+
+TEST_F(LevelScreenTest, TilesIdleWhenShownAndGrowWhenTapped) {
+  constexpr std::string_view kTile = R"({"defaultState": "Start", "states": [{"name": "Start"}, {"name": "Idle"}, {"name": "Big"}]})";
+  auto& animator = Tile(0).Owner().AddComponent<engine::Animator>();
+  animator.SetController(engine::AnimatorController::Parse(kTile, "LevelItem"));
+  Tile(0).animator = animator;
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  EXPECT_EQ(animator.CurrentStateName(), "Idle");
+  Tap(TileCenter(0));
+  EXPECT_EQ(animator.CurrentStateName(), "Big");
 }
 
 TEST_F(LevelScreenTest, ATileWhoseRecordIsMissingStaysHidden) {
