@@ -104,6 +104,11 @@ class PuzzleObject : public AbstractGameBoard {
   /// Hides transparentImage, shows preImage, reports the finished level.
   void ShowLevelComplete();
 
+  /// Supplies the sound manager and the flow controller (the scene builder's injection).
+  void Constructor(engine::Ref<audio::SoundsManager> sounds, engine::Ref<flow::SceneController> flowController) {
+    soundsManager = sounds;
+    sceneController = flowController;
+  }
   /// The sound manager and the flow controller, looked up if they were not supplied.
   audio::SoundsManager* Sounds();
   flow::SceneController* Flow();

@@ -178,6 +178,39 @@ TEST_F(PuzzleBoardTest, ADragIsClampedToTheVisibleScreen) {
   Step();
 }
 
+TEST_F(PuzzleBoardTest, OnABoardDrawnAtHalfSizeTheSnapRadiusAndTheDragClampShrinkWithIt) {
+  Build();
+  board->Rect().localScale = {0.5f, 0.5f, 1};
+  StartBoard();
+  RunFor(0.4 + 2.5 + 0.1);
+  const Vec2 centre{960, 540};
+  // 40 pixels are 80 layout units of the board: too far; 25 pixels (50 units) snap.
+  PuzzlePiece& far = *pieces[0];
+  BeginDrag(far);
+  for (Vec2 to : {centre + kHomes[0] * 0.5f + Vec2{300, 0}, centre + kHomes[0] * 0.5f + Vec2{40, 0}}) DragTo(far, to);
+  Pointer().Release();
+  Step();
+  EXPECT_TRUE(far.isPuzzleActive);
+  PuzzlePiece& near = *pieces[1];
+  BeginDrag(near);
+  for (Vec2 to : {centre + kHomes[1] * 0.5f + Vec2{300, 0}, centre + kHomes[1] * 0.5f + Vec2{25, 0}}) DragTo(near, to);
+  Pointer().Release();
+  Step();
+  EXPECT_FALSE(near.isPuzzleActive);
+  EXPECT_EQ(near.Position(), kHomes[1]);
+
+  // The clamp takes the board's scale too: the piece is 200 x 200 units drawn at its scale x 0.5.
+  PuzzlePiece& p = *pieces[2];
+  BeginDrag(p);
+  const float half = 100 * p.Rect().localScale.x * 0.5f;
+  Pointer().MoveTo({-500, 5000});
+  Step(2);
+  EXPECT_NEAR(p.Rect().Position().x, half, 1e-3);
+  EXPECT_NEAR(p.Rect().Position().y, 1080 - half, 1e-3);
+  Pointer().Release();
+  Step();
+}
+
 TEST_F(PuzzleBoardTest, JigsawSnapsRotateThreeCorrectSoundsAcrossPiecesMixupSnapsPlayNone) {
   Build();
   StartBoard();
