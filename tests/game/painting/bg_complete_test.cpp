@@ -119,6 +119,19 @@ TEST_F(BgCompleteTest, StoppingAtALevelStartHaltsTheSpinAndSlowsDown) {
   EXPECT_FLOAT_EQ(bg->rotationsPerMinute, 10);
 }
 
+TEST_F(BgCompleteTest, ASecondStartReplacesTheRecordedSpinButTheFirstStillSlowsItDownOnTime) {
+  bg->StartRotation();
+  RunFor(0.5);
+  engine::RoutineHandle first = bg->rotationCorutine;
+  bg->StartRotation();
+  EXPECT_NE(bg->rotationCorutine, first);
+  RunFor(0.55);  // the first spin's second is up
+  EXPECT_LT(bg->rotationsPerMinute, 10);
+  RunFor(8.0);
+  EXPECT_FALSE(backdrop->ActiveSelf());
+  EXPECT_FLOAT_EQ(bg->rotationsPerMinute, 10);
+}
+
 TEST_F(BgCompleteTest, ShownBeforeItsFirstFrameItStillCelebrates) {
   engine::SceneObject& other = scene.CreateObject("Other");
   auto& fresh = other.AddComponent<BgComplete>();
