@@ -18,6 +18,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/ui_system.h"
+#include "game/demo/demo_player.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/safe_area2.h"
@@ -28,6 +29,33 @@ bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
+}
+
+/// Plays `--autoplay PLAN` headless through pointer input: 0 when the plan is done, 1 when it got stuck.
+int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
+  auto* window = engine::UiSystem::Get().HeadlessWindow();
+  if (!window || !demo::DemoPlayer::IsKnownPlan(cl.autoplay)) {
+    engine::Log::Error("playroom: --autoplay needs --headless and a known plan (menu-tour), not \"{}\"", cl.autoplay);
+    return 2;
+  }
+  engine::SceneObject& object = engine.CreateScene("Demo").CreateObject("DemoPlayer");
+  object.SetActive(false);
+  auto& player = object.AddComponent<demo::DemoPlayer>();
+  player.plan = cl.autoplay;
+  player.screenshotDir = cl.screenshotDir;
+  player.window = window;
+  object.SetActive(true);
+  // A frame cap keeps a game that stops answering from running forever (--frames raises it).
+  const int cap = cl.frames > 0 ? cl.frames : 60 * 600;
+  int frames = 0;
+  while (player.GetState() == demo::DemoPlayer::State::Running && frames < cap) {
+    engine.Frame(1.0 / 60.0);
+    ++frames;
+  }
+  if (player.GetState() == demo::DemoPlayer::State::Running)
+    engine::Log::Error("demo: stuck: the plan did not finish within {} frames", cap);
+  engine::Log::Info("playroom: ran {} frames", frames);
+  return player.GetState() == demo::DemoPlayer::State::Done ? 0 : 1;
 }
 
 }  // namespace
@@ -105,6 +133,7 @@ int main(int argc, char** argv) {
   }
   // The loading screen, which loads the game scene behind its bar and hands the menu over to it.
   scenes::BuildStartupScene(engine.CreateScene("Startup"), scenes::BuildGameScene);
+  if (!cl->autoplay.empty()) return RunDemo(engine, *cl);
   int frames = engine::FrameLoop::Run(engine, {.frames = cl->frames, .screenshotDir = cl->screenshotDir});
   engine::Log::Info("playroom: ran {} frames", frames);
   return 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/motion/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/sounds_manager.h"
 #include "game/content/so_levels_container.h"
@@ -36,19 +35,12 @@ int PagesNeeded() {
   return pages;
 }
 
-/// The loading overlay (a soft veil with a spinning star) and the touch blocker, over everything.
+/// The loading overlay (a soft veil that fades in while a level loads) and the touch blocker, over everything.
 void BuildOverlays(engine::SceneObject& canvas) {
   engine::SceneObject& loading = Fill(canvas, "LoadingPanel");
   auto& veil = loading.AddComponent<engine::Image>();
   veil.color = {0.93f, 0.97f, 1, 0};
-  auto& listener = loading.AddComponent<ui::AnimPanelListener>();
-  listener.image = &veil;
-  engine::SceneObject& spinner = Place(loading, "Spinner", {0.5f, 0.5f}, {}, {160, 160});
-  Picture(Place(spinner, "Star", {0.5f, 0.5f}, {}, {160, 160}), "tile_done_star");
-  auto& spin = spinner.AddComponent<engine::ClipPlayer>();
-  spin.clipPath = "Animations/Loading/Spinner";
-  spin.loop = true;
-  spin.playOnEnable = true;
+  loading.AddComponent<ui::AnimPanelListener>().image = &veil;
 
   engine::SceneObject& block = Fill(canvas, "BlockPanel");
   block.AddComponent<engine::Image>().color = {1, 1, 1, 0};

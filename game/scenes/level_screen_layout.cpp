@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
-/// Room kept free above the tiles (back button) and below them (dots and tablet arrows).
-constexpr float kTopBand = 150, kBottomBand = 130;
+/// Layout units between the rows; the fitter sizes the square cells to the screen's height.
+constexpr float kRowSpacing = 30;
 
 /// The per-game art in game order (index game - 1: Mixup, Put-in, Jigsaw, Painting).
 std::vector<std::shared_ptr<engine::Sprite>> PerGame(const std::array<const char*, 4>& names) {
@@ -41,8 +41,8 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   tile.AddComponent<engine::Button>().targetGraphic = item.image;
   // The picture in the tile's light centre, the number in a band at its foot.
   engine::SceneObject& icon = Fill(tile, "Icon");
-  icon.Rect().anchorMin = {0.17f, 0.25f};
-  icon.Rect().anchorMax = {0.83f, 0.88f};
+  icon.Rect().anchorMin = {0.2f, 0.35f};
+  icon.Rect().anchorMax = {0.8f, 0.87f};
   item.levelIcon = &icon.AddComponent<engine::Image>();
   item.levelIcon->preserveAspect = true;
   item.levelIcon->raycastTarget = false;
@@ -53,15 +53,15 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   item.paintingOutline->preserveAspect = true;
   item.paintingOutline->raycastTarget = false;
   engine::SceneObject& border = Fill(tile, "Border");
-  border.Rect().anchorMin = {0.14f, 0.22f};
-  border.Rect().anchorMax = {0.86f, 0.91f};
+  border.Rect().anchorMin = {0.17f, 0.32f};
+  border.Rect().anchorMax = {0.83f, 0.9f};
   item.border = &border.AddComponent<engine::RawImage>();
   item.border->color = {1, 1, 1, 0};
   item.border->raycastTarget = false;
   engine::SceneObject& number = Fill(tile, "Number");
-  number.Rect().anchorMin = {0.2f, 0.03f};
-  number.Rect().anchorMax = {0.8f, 0.27f};
-  item.levelText = &Text(number, std::to_string(index + 1), 46);
+  number.Rect().anchorMin = {0.2f, 0.13f};
+  number.Rect().anchorMax = {0.8f, 0.36f};
+  item.levelText = &Text(number, std::to_string(index + 1), 44);
   auto& animator = tile.AddComponent<engine::Animator>();
   animator.controllerPath = "Animations/Levels/LevelItem";
   item.animator = &animator;
@@ -95,23 +95,23 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   paged.content = &content;
   auto& fitter = view.AddComponent<ui::GridLayoutFitter>();
   fitter.gridItemsCount = kRows;
-  fitter.itemSpacing = 40;
+  fitter.itemSpacing = kRowSpacing;
+  // The tiles are the pages' own children (a tile's page is its parent's place among the pages).
   for (int p = 0; p < pages; ++p) {
     engine::SceneObject& page = content.CreateChild("Page" + std::to_string(p + 1));
     screen.snapChildObj.emplace_back(&page);
-    engine::SceneObject& area = Inset(page, "GridArea", 0, 0, kTopBand, kBottomBand);
-    if (p == 0) fitter.gridRect = &area;
-    auto& grid = area.AddComponent<engine::GridLayoutGroup>();
+    if (p == 0) fitter.gridRect = &page;
+    auto& grid = page.AddComponent<engine::GridLayoutGroup>();
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = kColumns;
-    grid.spacing = {60, 40};
+    grid.spacing = {60, kRowSpacing};
     grid.childAlignment = engine::Alignment::MiddleCenter;
     fitter.gridLayoutGroups.emplace_back(&grid);
-    for (int j = 0; j < 12; ++j) screen.levelItems.emplace_back(&BuildTile(area, p * 12 + j, tileArt));
+    for (int j = 0; j < 12; ++j) screen.levelItems.emplace_back(&BuildTile(page, p * 12 + j, tileArt));
   }
 
   engine::SceneObject& safe = SafePanel(root);
-  auto& points = Place(safe, "Points", {0.5f, 0}, {0, 70}, {float(pages) * 70, 60}).AddComponent<ui::PointsManager>();
+  auto& points = Place(safe, "Points", {0.5f, 0}, {0, 42}, {float(pages) * 70, 60}).AddComponent<ui::PointsManager>();
   for (int p = 0; p < pages; ++p) {
     engine::SceneObject& dot =
         Place(points.Owner(), "Dot" + std::to_string(p + 1), {0.5f, 0.5f}, {(float(p) - (pages - 1) / 2.0f) * 70, 0},
@@ -129,8 +129,8 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   screen.tabletPanel = &tablet;
   points.buttonLeft = &Arrow(phone, "ArrowLeft", false, {0, 0.5f}, {130, -20}, 160);
   points.buttonRight = &Arrow(phone, "ArrowRight", true, {1, 0.5f}, {-130, -20}, 160);
-  points.buttonLeft2 = &Arrow(tablet, "ArrowLeft", false, {0.5f, 0}, {-float(pages) * 35 - 120, 70}, 130);
-  points.buttonRight2 = &Arrow(tablet, "ArrowRight", true, {0.5f, 0}, {float(pages) * 35 + 120, 70}, 130);
+  points.buttonLeft2 = &Arrow(tablet, "ArrowLeft", false, {0.5f, 0}, {-float(pages) * 35 - 110, 72}, 130);
+  points.buttonRight2 = &Arrow(tablet, "ArrowRight", true, {0.5f, 0}, {float(pages) * 35 + 110, 72}, 130);
 
   auto& scroller = view.AddComponent<ui::LevelPageScroller>();
   scroller.scrollView = &paged;

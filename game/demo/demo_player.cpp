@@ -1,0 +1,200 @@
+#include "game/demo/demo_player.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_system.h"
+#include "game/flow/games_handler.h"
+#include "game/shell/game_type.h"
+#include "game/ui/level_item.h"
+#include "game/ui/level_page_scroller.h"
+#include "game/ui/level_screen.h"
+#include "game/ui/menu_animation.h"
+#include "game/ui/points_manager.h"
+#include "game/ui/screen_manager.h"
+
+namespace demo {
+namespace {
+
+constexpr std::array<const char*, 4> kGameNames{"putin", "mixup", "jigsaw", "painting"};
+
+engine::Component* HandlerOf(int game) {
+  auto* games = engine::Engine::Current().FindObjectOfType<flow::GamesHandler>();
+  if (!games) return nullptr;
+  switch (game) {
+    case shell::Merge: return games->mixupGameHandler.Get();
+    case shell::PutIn: return games->putInGameHandler.Get();
+    case shell::Jigsaw: return games->jigsawGameHandler.Get();
+    case shell::Painting: return games->paintingGameHandler.Get();
+    default: return nullptr;
+  }
+}
+
+/// The arrow of a pair that is on screen, or null.
+engine::SceneObject* Showing(engine::SceneObject* a, engine::SceneObject* b) {
+  if (a && a->ActiveInHierarchy()) return a;
+  if (b && b->ActiveInHierarchy()) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+bool DemoPlayer::IsKnownPlan(std::string_view name) { return name == "menu-tour"; }
+
+void DemoPlayer::Start() {
+  if (!window) {
+    Stuck("start: the demo needs the headless window (run with --headless)");
+    return;
+  }
+  pointer_ = std::make_unique<DemoPointer>(*window);
+  StartRoutine(Run());
+}
+
+void DemoPlayer::Stuck(std::string what) {
+  if (state_ != State::Running) return;
+  state_ = State::Stuck;
+  where_ = std::move(what);
+  engine::Log::Error("demo: stuck at {} (t = {:.2f} s)", where_, engine::Time::GameTime());
+  Shot("stuck");
+}
+
+void DemoPlayer::Shot(const std::string& name) {
+  if (screenshotDir.empty()) return;
+  engine::UiSystem::Get().SaveScreenshot(screenshotDir / fmt::format("{:02}-{}.png", ++shots_, name));
+}
+
+engine::Routine DemoPlayer::WaitFor(std::function<bool()> done, float seconds, std::string what) {
+  const double until = engine::Time::GameTime() + seconds;
+  while (!done()) {
+    if (engine::Time::GameTime() > until) {
+      Stuck(std::move(what));
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine DemoPlayer::Run() {
+  if (plan == "menu-tour") co_await MenuTour();
+  else Stuck("plan \"" + plan + "\": no such plan");
+  if (state_ == State::Running) {
+    state_ = State::Done;
+    engine::Log::Info("demo: plan \"{}\" done at t = {:.2f} s", plan, engine::Time::GameTime());
+  }
+}
+
+engine::Routine DemoPlayer::MenuTour() {
+  engine::Engine& engine = engine::Engine::Current();
+  co_await WaitFor([&] { return engine.Find("InitialLoadingCanvas") != nullptr; }, 2, "the loading screen");
+  if (Failed()) co_return;
+  co_await engine::Wait(0.5f);
+  Shot("loading");
+  co_await WaitFor(
+      [&] {
+        menu_ = engine.FindObjectOfType<ui::MenuAnimation>();
+        return menu_ && ui::MenuAnimation::_areButtonsEnabled && !engine.Find("InitialLoadingCanvas");
+      },
+      6, "the main menu after loading");
+  if (Failed()) co_return;
+  co_await engine::Wait(2.2f);  // the entry: final chord, then the music and the wobble
+  Shot("menu");
+  for (int button = 0; button < 4 && !Failed(); ++button) co_await TourGame(button);
+}
+
+engine::Routine DemoPlayer::TourGame(int buttonIndex) {
+  engine::Engine& engine = engine::Engine::Current();
+  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
+  const std::string name = kGameNames[std::size_t(buttonIndex)];
+  if (!menu_ || std::size_t(buttonIndex) >= menu_->_gameButtonList.size() || !menu_->_gameButtonList[std::size_t(buttonIndex)]) {
+    Stuck("the menu's " + name + " button");
+    co_return;
+  }
+  engine::Log::Info("demo: {} button", name);
+  co_await pointer_->Tap(DemoPointer::CenterOf(*menu_->_gameButtonList[std::size_t(buttonIndex)]));
+
+  engine::Ref<ui::LevelScreen> screen;
+  co_await WaitFor(
+      [&] {
+        screen = engine.FindObjectOfType<ui::LevelScreen>();
+        return screen && ui::LevelScreen::CurrentGameIndex == game && !screen->levelItems.empty() &&
+               screen->levelItems[0] && screen->levelItems[0]->Owner().ActiveInHierarchy();
+      },
+      5, "the " + name + " level screen after its button");
+  if (Failed()) co_return;
+  co_await engine::Wait(0.6f);
+  co_await PageThrough(*screen, name);
+  if (Failed()) co_return;
+
+  // The first level: its tile, then the game's view.
+  engine::Log::Info("demo: {} level 1", name);
+  co_await pointer_->Tap(DemoPointer::CenterOf(screen->levelItems[0]->Owner()));
+  engine::Ref<engine::Component> handler = HandlerOf(game);
+  co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
+                   "the " + name + " game after tapping level 1");
+  if (Failed()) co_return;
+  co_await engine::Wait(0.5f);
+  Shot(name + "-game");
+  engine::SceneObject* back = handler->Owner().FindChild("SafeArea/BackButton");
+  if (!back) {
+    Stuck("the " + name + " game's back button");
+    co_return;
+  }
+  co_await pointer_->Tap(DemoPointer::CenterOf(*back));
+  co_await WaitFor([&] { return screen && screen->Owner().ActiveInHierarchy() && !handler->Owner().ActiveInHierarchy(); },
+                   3, "the " + name + " level screen after the game's back button");
+  if (Failed()) co_return;
+  co_await engine::Wait(0.8f);
+  Shot(name + "-levels-again");
+
+  auto* manager = engine.FindObjectOfType<ui::ScreenManager>();
+  if (!manager || !manager->backButton) {
+    Stuck("the level screen's back button");
+    co_return;
+  }
+  co_await pointer_->Tap(DemoPointer::CenterOf(*manager->backButton));
+  co_await WaitFor([&] { return menu_ && menu_->Owner().ActiveInHierarchy() && ui::MenuAnimation::_areButtonsEnabled; }, 3,
+                   "the menu after the " + name + " level screen's back button");
+  if (Failed()) co_return;
+  co_await engine::Wait(0.6f);
+}
+
+engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::string& name) {
+  ui::PointsManager* points = screen.PointsManager.Get();
+  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
+  if (!points || !scroller) {
+    Stuck("the " + name + " level screen's pages");
+    co_return;
+  }
+  engine::Ref<ui::LevelScreen> alive = &screen;
+  // Forward with the arrows, page by page.
+  while (!Failed()) {
+    const int page = scroller->CurrentPage();
+    Shot(fmt::format("{}-levels-page{}", name, page + 1));
+    if (page >= screen.pages) break;
+    engine::SceneObject* right = Showing(points->buttonRight.Get(), points->buttonRight2.Get());
+    if (!right) {
+      Stuck(fmt::format("the right arrow on page {} of the {} level screen", page + 1, name));
+      co_return;
+    }
+    co_await pointer_->Tap(DemoPointer::CenterOf(*right));
+    co_await WaitFor([&] { return alive && scroller->CurrentPage() == page + 1; }, 2,
+                     fmt::format("page {} of the {} level screen", page + 2, name));
+    co_await engine::Wait(0.5f);
+  }
+  // Back to the first page with swipes, as a child would.
+  const engine::Vec2 size = engine::Engine::Current().ScreenSize();
+  while (!Failed() && scroller->CurrentPage() > 0) {
+    const int page = scroller->CurrentPage();
+    co_await pointer_->Swipe({size.x * 0.3f, size.y * 0.9f}, {size.x * 0.75f, size.y * 0.9f});
+    co_await WaitFor([&] { return alive && scroller->CurrentPage() == page - 1; }, 2,
+                     fmt::format("a swipe back to page {} of the {} level screen", page, name));
+    co_await engine::Wait(0.4f);
+  }
+}
+
+}  // namespace demo

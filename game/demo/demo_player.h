@@ -1,0 +1,65 @@
+// DemoPlayer: plays the game by itself through pointer input, following a plan, and says where it got
+// stuck when the game does not answer as a child would expect. It reads where things are from the scene
+// but acts only by tapping and swiping. Plans:
+//   "menu-tour": from the menu, each game's level screen: page through it, start its first level,
+//                back to the level screen, back to the menu.
+// With a screenshot folder it saves a picture of every screen it passes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "game/demo/demo_pointer.h"
+
+namespace ui {
+class LevelScreen;
+class MenuAnimation;
+}  // namespace ui
+
+namespace demo {
+
+class DemoPlayer : public engine::Component {
+ public:
+  enum class State { Running, Done, Stuck };
+
+  /// The plan to play; set before the object is activated.
+  std::string plan;
+  /// Where the screenshots go (empty: none).
+  std::filesystem::path screenshotDir;
+  /// The headless window the pointer acts through.
+  engine::NullWindow* window = nullptr;
+
+  State GetState() const { return state_; }
+  /// What it was waiting for when it got stuck.
+  const std::string& Where() const { return where_; }
+  /// Whether `name` is a plan it knows.
+  static bool IsKnownPlan(std::string_view name);
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Routine Run();
+  engine::Routine MenuTour();
+  engine::Routine TourGame(int buttonIndex);
+  engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
+  /// Waits until `done` holds, at most `seconds` of game time; else stuck at `what`.
+  engine::Routine WaitFor(std::function<bool()> done, float seconds, std::string what);
+  void Stuck(std::string what);
+  bool Failed() const { return state_ == State::Stuck; }
+  void Shot(const std::string& name);
+
+  std::unique_ptr<DemoPointer> pointer_;
+  engine::Ref<ui::MenuAnimation> menu_;
+  State state_ = State::Running;
+  std::string where_;
+  int shots_ = 0;
+};
+
+}  // namespace demo

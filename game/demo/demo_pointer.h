@@ -1,0 +1,29 @@
+// DemoPointer: the demo's finger. Taps and swipes go through the headless window's input queue, the
+// same path a real touch takes (event system, raycasts, buttons, drags); positions are read from where
+// objects are on screen. Each gesture is a routine that spans the frames a child's touch would.
+#pragma once
+
+#include "engine/backend/null/null_window.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+
+namespace demo {
+
+class DemoPointer {
+ public:
+  explicit DemoPointer(engine::NullWindow& window) : window_(window) {}
+
+  /// The centre of `object`'s rectangle on screen, in pixels (y up).
+  static engine::Vec2 CenterOf(const engine::SceneObject& object);
+
+  /// Press, hold for a few frames, release at `at` (pixels).
+  engine::Routine Tap(engine::Vec2 at);
+  /// Press at `from`, move to `to` over `frames` frames, release: a finger's swipe.
+  engine::Routine Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 18);
+
+ private:
+  engine::NullWindow& window_;
+};
+
+}  // namespace demo
