@@ -8,6 +8,7 @@ namespace painting {
 
 void BgComplete::Start() {
   startSpeed = rotationsPerMinute;
+  started_ = true;
   // A backdrop first shown by StartRotation starts in that same moment; hiding it now would swallow the
   // very first celebration.
   if (!startRequested_) Owner().SetActive(false);
@@ -27,6 +28,16 @@ void BgComplete::StopRotation(bool stopNow) {
   StopRoutine(rotationCorutine);
   rotationCorutine = {};
   if (Owner().ActiveInHierarchy()) StartRoutine(StopRotationCorutine());
+}
+
+void BgComplete::OnDisable() {
+  // Hidden from outside (the back button, the game view closing) its routines end where they are; the
+  // next celebration must still start at the full rate.
+  if (!started_) return;
+  rotate = false;
+  rotationsPerMinute = startSpeed;
+  rotationCorutine = {};
+  startRequested_ = false;
 }
 
 void BgComplete::Update() {

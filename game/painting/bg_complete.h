@@ -38,11 +38,13 @@ class BgComplete : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   engine::Routine RotationCorutine();
   engine::Routine StopRotationCorutine();
   bool startRequested_ = false;
+  bool started_ = false;
 };
 
 }  // namespace painting

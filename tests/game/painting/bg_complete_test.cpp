@@ -132,6 +132,17 @@ TEST_F(BgCompleteTest, ASecondStartReplacesTheRecordedSpinButTheFirstStillSlowsI
   EXPECT_FLOAT_EQ(bg->rotationsPerMinute, 10);
 }
 
+TEST_F(BgCompleteTest, HiddenFromOutsideMidwayTheNextCelebrationSpinsAtTheFullRate) {
+  bg->StartRotation();
+  RunFor(3.0);
+  backdrop->SetActive(false);  // the back button
+  bg->StartRotation();
+  EXPECT_FLOAT_EQ(bg->rotationsPerMinute, 10);
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(bg->rotationsPerMinute, 10);
+  EXPECT_TRUE(bg->rotate);
+}
+
 TEST_F(BgCompleteTest, ShownBeforeItsFirstFrameItStillCelebrates) {
   engine::SceneObject& other = scene.CreateObject("Other");
   auto& fresh = other.AddComponent<BgComplete>();
