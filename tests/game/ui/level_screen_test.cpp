@@ -269,6 +269,17 @@ TEST_F(LevelScreenTest, TilesIdleWhenShownAndGrowWhenTapped) {
   EXPECT_EQ(animator.CurrentStateName(), "Big");
 }
 
+TEST_F(LevelScreenTest, ADestroyedTileCancelsItsStartSequence) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  const double tap = engine::Time::GameTime();
+  Tap(TileCenter(0));
+  Tile(0).Owner().Destroy();
+  RunFor(2.5);
+  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(EventsSince(tap + 0.01).empty());
+}
+
 TEST_F(LevelScreenTest, ATileWhoseRecordIsMissingStaysHidden) {
   manager->ShowLevels(shell::PutIn);
   Step(3);
