@@ -10,6 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "game/content/so_jigsaw.h"
+#include "game/demo/demo_pointer.h"
+#include "game/demo/jigsaw_solver.h"
 #include "game/content/so_levels_container.h"
 #include "game/flow/scene_controller.h"
 #include "game/scenes/jigsaw_view.h"
@@ -256,6 +258,45 @@ TEST_F(JigsawGameTest, AManagerOffScreenIgnoresTheFlowsLevelStarts) {
   Step();
   EXPECT_EQ(starts.size(), before);
   EXPECT_FALSE(GameManager::LevelSO() && GameManager::LevelSO()->levelNum == 2);
+}
+
+// Runs a solver the way the demo player does: as a routine of a component of its own.
+class SolverRunner : public engine::Component {
+ public:
+  void Run(demo::LevelSolver& solver, demo::DemoPointer& pointer) {
+    StartRoutine([](SolverRunner* self, demo::LevelSolver& s, demo::DemoPointer& p) -> engine::Routine {
+      co_await s.Solve(p, self->stuck);
+      self->done = true;
+    }(this, solver, pointer));
+  }
+  std::string stuck;
+  bool done = false;
+};
+
+TEST_F(JigsawGameTest, TheDemoDragsEveryPieceHomeThroughThePointer) {
+  demo::JigsawSolver solver;
+  EXPECT_EQ(solver.Game(), shell::Jigsaw);
+  demo::DemoPointer pointer(Pointer());
+  auto& runner = scene.CreateObject("Demo").AddComponent<SolverRunner>();
+  view.manager->StartLevel(1);
+  runner.Run(solver, pointer);
+  for (int i = 0; i < 60 * 30 && !runner.done; ++i) Step();
+  ASSERT_TRUE(runner.done);
+  EXPECT_EQ(runner.stuck, "");
+  EXPECT_TRUE(view.board->piecesTargetPositions.empty());
+  EXPECT_EQ(StartedLike("JigsawCorrect").size(), 4u);
+  RunFor(2.0);
+  EXPECT_GE(checkedAt, 0);
+}
+
+TEST_F(JigsawGameTest, TheDemoSaysSoWhenThereIsNoLevelToPlay) {
+  demo::JigsawSolver solver;
+  demo::DemoPointer pointer(Pointer());
+  auto& runner = scene.CreateObject("Demo").AddComponent<SolverRunner>();
+  runner.Run(solver, pointer);  // no level started: the pieces never take off
+  RunFor(16.0);
+  EXPECT_TRUE(runner.done);
+  EXPECT_EQ(runner.stuck, "Jigsaw pieces never became draggable");
 }
 
 class JigsawFirstOpenTest : public JigsawGameTest {
