@@ -47,6 +47,12 @@ void MenuAnimation::Awake() {
     for (auto& tween : _fadeInTweenList) tween.Pause();
     if (menuScreen) menuScreen->SetActive(false);
   });
+  GameBus::StartGameEvent.AddListener(*this, [this] {
+    if (parentalZoneButton) parentalZoneButton->interactable = false;
+  });
+  GameBus::LeaveGameEvent.AddListener(*this, [this](bool) {
+    if (parentalZoneButton) parentalZoneButton->interactable = true;
+  });
 }
 
 void MenuAnimation::onInitialLoadingFinished() {

@@ -13,6 +13,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/sequence.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/button.h"
 #include "game/audio/sounds_manager.h"
 
 namespace ui {
@@ -29,6 +30,8 @@ class MenuAnimation : public engine::Component {
   /// The entry's timed tweens; paused together when the menu hides.
   std::vector<engine::Tween> _fadeInTweenList;
   engine::Ref<audio::SoundsManager> soundsManager;
+  /// The button to the parents' zone: off while a game is shown, on again when the child leaves it.
+  engine::Ref<engine::Button> parentalZoneButton;
   /// Seconds from the final chord to the menu music.
   static inline float _finalSoundToBgMusicDelay = 1.9f;
   /// The first entry of the run is still to come.

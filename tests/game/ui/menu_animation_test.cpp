@@ -178,6 +178,16 @@ TEST_F(MenuAnimationTest, ReturningRestoresEveryElementBeforeTheWobbleRestarts) 
   EXPECT_GT(Button(2).Rect().localEulerAngles.z, 1) << "the wobble restarted";
 }
 
+TEST_F(MenuAnimationTest, TheParentalZoneButtonIsOffWhileAGameIsShown) {
+  auto& parents = menu->CreateChild("Parents").AddComponent<engine::Button>();
+  animation->parentalZoneButton = parents;
+  EnterMenu();
+  GameBus::StartGameEvent.Invoke();
+  EXPECT_FALSE(parents.interactable);
+  GameBus::LeaveGameEvent.Invoke(false);
+  EXPECT_TRUE(parents.interactable);
+}
+
 TEST(MenuButtonsTest, ButtonsMapToGames) {
   const std::pair<int, int> cases[] = {{0, shell::PutIn}, {1, shell::Merge}, {2, shell::Jigsaw}, {3, shell::Painting},
                                        {4, 0}, {-1, 0}};
