@@ -8,6 +8,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/animator_controller.h"
 #include "engine/motion/tween.h"
+#include "engine/platform/prefs.h"
 #include "game/puzzles/hint.h"
 #include "game/shell/const.h"
 #include "tests/game/puzzles/puzzle_board_fixture.h"
@@ -69,6 +70,17 @@ TEST_F(PuzzleStartTest, OutlinesLightUpOneByOneThenPiecesFlyHomeToShuffledSlotsA
   RunFor(1.5);
   EXPECT_EQ(hint->fromPos.Get(), &pieces[0]->Owner());
   EXPECT_EQ(hint->toPos, (Vec3{960 - 100, 540 + 100, 0}));
+}
+
+TEST_F(PuzzleStartTest, TheFirstSnapSilencesTheGamesHintForGoodAPieceOffReachDoesNot) {
+  StartBoard();
+  RunFor(0.4 + 2.5 + 1 + 3.1);
+  ASSERT_EQ(hint->fromPos.Get(), &pieces[0]->Owner());
+  board->CheckPiecePutPosition(*pieces[1]);  // on its slot, far from home
+  EXPECT_FALSE(engine::Prefs::HasKey("Jigsaw_needHint"));
+  SnapByHand(1);
+  EXPECT_TRUE(engine::Prefs::HasKey("Jigsaw_needHint"));
+  EXPECT_FALSE(hint->myImage->Enabled());
 }
 
 TEST_F(PuzzleStartTest, TheShuffleMayLeaveEveryPieceOnTheSlotWithItsOwnIndex) {
