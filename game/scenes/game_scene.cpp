@@ -10,6 +10,7 @@
 #include "game/flow/scene_controller.h"
 #include "game/scenes/complete_level_window_template.h"
 #include "game/scenes/game_views.h"
+#include "game/scenes/jigsaw_view.h"
 #include "game/scenes/level_screen_layout.h"
 #include "game/scenes/scene_installer.h"
 #include "game/scenes/scene_parts.h"
@@ -82,6 +83,12 @@ void BuildGameScene(engine::Scene& scene) {
                              }});
 
   GameViews views = BuildGameViews(holder, windows);
+  engine::SceneObject* jigsawBack = views.jigsaw->Owner().FindChild("SafeArea/BackButton");
+  JigsawView jigsaw = BuildJigsawView(*views.content[2],
+                                      {.background = false,
+                                       .backButton = jigsawBack ? jigsawBack->GetComponent<engine::Button>() : nullptr,
+                                       .onBack = {}});
+  views.jigsaw->gameManager = jigsaw.manager;
   games.mixupGameHandler = views.mixup;
   games.putInGameHandler = views.putIn;
   games.jigsawGameHandler = views.jigsaw;

@@ -30,6 +30,8 @@ void PuzzleObject::StartGame(std::shared_ptr<const content::SOJigsaw> jigsaw, st
   if (gameCenter) startPos = gameCenter->Rect().Position();
   engine::Ref<engine::Image> overlay = spritesChanger ? spritesChanger->AllImage : engine::Ref<engine::Image>();
   auto onEnd = [this, onAnimationEnd = std::move(onAnimationEnd)] {
+    // The slide tween lives on the grand-parent and ends even if the child left the game meanwhile.
+    if (!Owner().ActiveInHierarchy()) return;
     if (onAnimationEnd) onAnimationEnd();
     StartRoutine(StartAnimation());
   };
