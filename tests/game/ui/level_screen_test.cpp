@@ -269,6 +269,30 @@ TEST_F(LevelScreenTest, TilesIdleWhenShownAndGrowWhenTapped) {
   EXPECT_EQ(animator.CurrentStateName(), "Big");
 }
 
+TEST_F(LevelScreenTest, ASwipeTurnsThePageAndAShakyTapStillOpensALevel) {
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  std::vector<int> stops;
+  GameBus::PageStopEvent.AddListener(*controller, [&](int n) { stops.push_back(n); });
+  Pointer().DragFromTo(TileCenter(5), TileCenter(5) - Vec2{800, 0}, 12);
+  Step();
+  RunFor(0.5);
+  EXPECT_EQ(scroller->CurrentPage(), 1);
+  EXPECT_EQ(stops, std::vector<int>{1});
+  EXPECT_EQ(ShownOn(2), 12) << "the next page's tiles loaded";
+  EXPECT_EQ(Count("MenuBtnClick"), 0) << "a swipe over tiles opens nothing";
+
+  // A finger that moves 15 pixels while tapping is still a tap at the level screen's threshold.
+  Pointer().PressAt(TileCenter(0), engine::PointerSource::Touch);
+  Step();
+  Pointer().MoveTo(TileCenter(0) + Vec2{15, 0});
+  Step();
+  Pointer().Release();
+  Step();
+  EXPECT_EQ(Count("MenuBtnClick"), 1);
+  EXPECT_TRUE(screen->_isTouchDisabled);
+}
+
 TEST_F(LevelScreenTest, ADestroyedTileCancelsItsStartSequence) {
   manager->ShowLevels(shell::PutIn);
   Step(3);
