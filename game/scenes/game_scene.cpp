@@ -26,13 +26,12 @@
 namespace scenes {
 namespace {
 
-/// Pages the level screen needs for the game with the most levels (the screen shows pages 0 to
-/// levels / 12, so a full last page brings an empty one after it).
+/// Pages of 12 tiles the level screen needs for the game with the most levels.
 int PagesNeeded() {
   auto catalogue = content::SOLevelsContainer::Instance();
   int pages = 1;
   for (int game = shell::Merge; game <= shell::Painting; ++game)
-    if (catalogue) pages = std::max(pages, catalogue->GetLevelCount(game) / 12 + 1);
+    if (catalogue) pages = std::max(pages, (catalogue->GetLevelCount(game) + 11) / 12);
   return pages;
 }
 
