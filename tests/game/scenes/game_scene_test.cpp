@@ -1,0 +1,143 @@
+// The built scenes on the shapes of real screens: every control a child taps is big enough and lies on
+// the screen inside its safe area, the screen art is all there, and the level-complete window shows and
+// hides through its animations. Pictures of what was checked go to <build>/screens/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/gfx/sprite.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/save/encrypt_key.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/scene_parts.h"
+#include "game/scenes/startup_scene.h"
+#include "game/ui/complete_level_window.h"
+#include "game/ui/menu_animation.h"
+#include "game/ui/window_manager.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/level_screen.h"
+#include "game/ui/level_page_scroller.h"
+#include "game/flow/games_handler.h"
+#include "game/shell/game_type.h"
+#include "tests/support/temp_data_dir.h"
+#include "tests/support/ui_fixture.h"
+
+namespace {
+
+using engine::SceneObject;
+
+std::filesystem::path ScreensDir() { return std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "screens"; }
+
+class GameSceneTest : public testing_support::UiFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  GameSceneTest() {
+    setenv("PLAYROOM_PREFS_KEY", "scenes-test", 1);
+    save::EncryptKey::ResetInstance();
+  }
+  ~GameSceneTest() override {
+    unsetenv("PLAYROOM_PREFS_KEY");
+    save::EncryptKey::ResetInstance();
+  }
+
+  /// The start-up and the game scene on device `device` ("" for 1920 x 1080), run until the menu is up.
+  void Start(const std::string& device) {
+    if (!device.empty()) {
+      ASSERT_TRUE(engine::Screen::SimulateDevice(device));
+    }
+    scenes::BuildStartupScene(scene, scenes::BuildGameScene);
+    RunFor(4.5);
+    ASSERT_TRUE(log.Contains("--- loadingFadeOutTween.onComplete"));
+  }
+
+  /// Every button on screen is at least 120 layout units and inside the safe area.
+  void CheckControls(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    const float scale = engine.FindObjectOfType<engine::Canvas>()->ScaleFactor();
+    const engine::Rect safe = engine::Screen::SafeArea();
+    int checked = 0;
+    for (std::size_t i = 0; i < engine.SceneCount(); ++i)
+      for (engine::Button* b : engine.SceneAt(i).FindObjectsOfType<engine::Button>()) {
+        auto c = b->Owner().Rect().WorldCorners();
+        const float w = std::abs(c[2].x - c[0].x) / scale, h = std::abs(c[2].y - c[0].y) / scale;
+        const std::string name = b->Owner().Parent()->Name() + "/" + b->Owner().Name();
+        // Tiles of the neighbouring pages wait off screen, under the pages' mask.
+        const engine::Vec2 screenSize = engine.ScreenSize();
+        const float cx = (c[0].x + c[2].x) / 2, cy = (c[0].y + c[2].y) / 2;
+        if (cx < 0 || cy < 0 || cx > screenSize.x || cy > screenSize.y) continue;
+        EXPECT_GE(std::min(w, h), 120 - 0.5f) << name << " is " << w << " x " << h << " layout units";
+        EXPECT_GE(std::min(c[0].x, c[2].x), safe.x - 1) << name;
+        EXPECT_LE(std::max(c[0].x, c[2].x), safe.x + safe.width + 1) << name;
+        EXPECT_GE(std::min(c[0].y, c[2].y), safe.y - 1) << name;
+        EXPECT_LE(std::max(c[0].y, c[2].y), safe.y + safe.height + 1) << name;
+        ++checked;
+      }
+    EXPECT_GT(checked, 0);
+  }
+
+  testing_support::TempDataDir dir;
+};
+
+TEST_P(GameSceneTest, EveryControlIsBigAndInsideTheSafeAreaOnEveryScreenShape) {
+  Start(GetParam());
+  CheckControls("menu");
+  auto* manager = engine.FindObjectOfType<ui::ScreenManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->ShowLevels(shell::PutIn);
+  RunFor(1.0);
+  CheckControls("put-in level screen");
+  manager->levelScreen->pageScroller->SetCurrentPage(1);
+  RunFor(0.5);
+  CheckControls("put-in level screen, page 2");
+  engine.FindObjectOfType<flow::GamesHandler>()->ShowGame(shell::PutIn, 1);
+  RunFor(0.5);
+  CheckControls("put-in game");
+  engine.FindObjectOfType<ui::WindowManager>()->ShowWindow<ui::CompleteLevelWindow>(nullptr, ui::WindowManager::Common);
+  RunFor(1.0);
+  CheckControls("level-complete window");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameSceneTest, ::testing::Values("", "phone", "tablet"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "desktop"); });
+
+TEST_F(GameSceneTest, LevelCompleteWindowShowsAndItsHideEndsInCheckAnimationComplete) {
+  Start("");
+  auto* windows = engine.FindObjectOfType<ui::WindowManager>();
+  ASSERT_NE(windows, nullptr);
+  auto* window = windows->ShowWindow<ui::CompleteLevelWindow>(nullptr, ui::WindowManager::Common);
+  ASSERT_NE(window, nullptr);
+  RunFor(1.0);
+  EXPECT_TRUE(log.Contains("Show CompleteLevelWindow"));
+  EXPECT_TRUE(window->Owner().ActiveInHierarchy());
+  ui.SaveScreenshot(ScreensDir() / "level-complete.png");
+  SceneObject* panel = window->Owner().FindChild("Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NEAR(panel->Rect().localScale.x, 1, 0.01);
+  window->Hide();
+  RunFor(0.5);
+  EXPECT_FALSE(window->Owner().ActiveSelf()) << "the hide animation's CheckAnimationComplete closed it";
+  EXPECT_TRUE(windows->ActiveWindows().empty());
+}
+
+TEST_F(GameSceneTest, EveryPieceOfScreenArtIsBakedAtItsManifestSize) {
+  std::ifstream in(std::filesystem::path(PLAYROOM_SOURCE_DIR) / "assets/ui/manifest.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto manifest = nlohmann::json::parse(text.str());
+  ASSERT_GT(manifest.size(), 40u);
+  for (auto& [name, entry] : manifest.items()) {
+    auto sprite = scenes::UiArt(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_EQ(sprite->Size().x, entry["width"].get<float>()) << name;
+    EXPECT_EQ(sprite->Size().y, entry["height"].get<float>()) << name;
+  }
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+}  // namespace
