@@ -1,5 +1,7 @@
 #include "game/puzzles/jigsaw/jigsaw_sprites_changer.h"
 
+#include "game/shell/global_di_handler.h"
+
 namespace puzzles::jigsaw {
 
 namespace {
@@ -13,6 +15,10 @@ void NoTouches(const engine::Ref<engine::Image>& image) {
 }
 
 }  // namespace
+
+void JigsawSpritesChanger::Awake() {
+  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+}
 
 void JigsawSpritesChanger::SetLevelSpriles(const content::SOJigsaw& level) {
   NoTouches(AllImage);

@@ -28,6 +28,9 @@ class JigsawSpritesChanger : public engine::Component {
 
   /// Shows `level`'s pictures; the overlays stop taking touches so that they reach the pieces.
   void SetLevelSpriles(const content::SOJigsaw& level);
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace puzzles::jigsaw
