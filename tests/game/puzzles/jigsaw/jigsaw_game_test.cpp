@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/content/so_jigsaw.h"
 #include "game/demo/demo_pointer.h"
@@ -164,6 +165,22 @@ TEST_F(JigsawGameTest, TheBackButtonDuringTheCelebrationHaltsItSoNothingIsReport
   EXPECT_FALSE(view.backdrop->Owner().ActiveSelf());
   RunFor(10.0);
   EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(JigsawGameTest, OnFirstPlayTheHandComesThreeSecondsAfterThePiecesWakeAndTheFirstSnapEndsItForGood) {
+  view.manager->StartLevel(1);
+  RunFor(1.0 / 60 + 2.0 + 0.4 + 1.0 + 2.9);  // slide-in, outlines, 1 s to activation, nearly 3 s more
+  EXPECT_FALSE(view.hint->Owner().ActiveSelf());
+  RunFor(0.25);
+  ASSERT_TRUE(view.hint->Owner().ActiveSelf());
+  EXPECT_TRUE(view.hint->myImage->Enabled());
+  EXPECT_EQ(view.hint->fromPos.Get(), &view.pieces[0]->Owner());  // the board's first piece
+  DragHome(*view.pieces[1]);
+  EXPECT_FALSE(view.hint->myImage->Enabled());
+  EXPECT_EQ(engine::Prefs::GetInt("Jigsaw_needHint", 0), 1);
+  view.manager->StartLevel(2);
+  RunFor(8.0);
+  EXPECT_FALSE(view.hint->Owner().ActiveSelf());
 }
 
 TEST_F(JigsawGameTest, AGrabbedPieceIsCarriedByItsFlightUntilTheFlightEnds) {
