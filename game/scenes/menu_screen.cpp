@@ -58,8 +58,10 @@ MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
     feedback.startColor = {1, 1, 1, 0};
     feedback.endColor = {1, 1, 1, 0.45f};
     menu._gameButtonList.emplace_back(&object);
-    if (i == 0) group.leftButton = &object;
   }
+  // The row shrinks until this edge is on screen: 60 units left of the first button, so that the
+  // wobbling buttons keep clear of the screen's edges on 4:3 tablets too.
+  group.leftButton = &Place(row, "LeftEdge", {0.5f, 0.5f}, {-720, 0}, {380, 380});
   parts.menu = &menu;
   return parts;
 }
