@@ -1,0 +1,71 @@
+// The self-playing demo on the real scenes: the menu tour finishes by touch alone, and a game that stops
+// answering (a menu button that no longer reacts) leaves it stuck with a line saying where.
+#include "game/demo/demo_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/ui/button.h"
+#include "game/save/encrypt_key.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/startup_scene.h"
+#include "game/ui/menu_animation.h"
+#include "tests/support/temp_data_dir.h"
+#include "tests/support/ui_fixture.h"
+
+namespace {
+
+class DemoPlayerTest : public testing_support::UiFixture {
+ protected:
+  DemoPlayerTest() {
+    setenv("PLAYROOM_PREFS_KEY", "demo-test", 1);
+    save::EncryptKey::ResetInstance();
+    scenes::BuildStartupScene(scene, scenes::BuildGameScene);
+  }
+  ~DemoPlayerTest() override {
+    unsetenv("PLAYROOM_PREFS_KEY");
+    save::EncryptKey::ResetInstance();
+  }
+
+  demo::DemoPlayer& Player(std::filesystem::path shots = {}) {
+    engine::SceneObject& o = engine.CreateScene("Demo").CreateObject("DemoPlayer");
+    o.SetActive(false);
+    auto& player = o.AddComponent<demo::DemoPlayer>();
+    player.plan = "menu-tour";
+    player.window = &Pointer();
+    player.screenshotDir = std::move(shots);
+    o.SetActive(true);
+    return player;
+  }
+  /// Frames until the player is no longer running (at most `seconds` of game time).
+  void RunWhile(demo::DemoPlayer& player, double seconds) {
+    for (int i = 0; i < int(seconds * 60) && player.GetState() == demo::DemoPlayer::State::Running; ++i) Step();
+  }
+
+  testing_support::TempDataDir dir;
+};
+
+TEST_F(DemoPlayerTest, MenuTourVisitsEveryGameAndReturnsToTheMenu) {
+  auto& player = Player();
+  RunWhile(player, 90);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  for (const char* game : {"putin", "mixup", "jigsaw", "painting"})
+    EXPECT_TRUE(log.Contains(std::string("demo: ") + game + " level 1")) << game;
+  EXPECT_TRUE(ui::MenuAnimation::_areButtonsEnabled);
+}
+
+TEST_F(DemoPlayerTest, AGameThatStopsAnsweringLeavesItStuckSayingWhere) {
+  auto& player = Player();
+  RunFor(4);  // the menu is up
+  auto* menu = engine.FindObjectOfType<ui::MenuAnimation>();
+  ASSERT_NE(menu, nullptr);
+  menu->_gameButtonList[0]->GetComponent<engine::Button>()->interactable = false;
+  RunWhile(player, 30);
+  EXPECT_EQ(player.GetState(), demo::DemoPlayer::State::Stuck);
+  EXPECT_EQ(player.Where(), "the putin level screen after its button");
+  EXPECT_TRUE(log.Contains("demo: stuck at the putin level screen after its button"));
+}
+
+}  // namespace
