@@ -120,7 +120,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view.
   for (int i = 0; i < 4; ++i) {
     SceneObject& slot = posParent.CreateChild("Slot " + std::to_string(i + 1));
-    float x = i % 2 == 0 ? 0.15f : 0.85f;
+    float x = i % 2 == 0 ? 0.12f : 0.88f;
     slot.Rect().anchorMin = slot.Rect().anchorMax = {x, i < 2 ? 0.7f : 0.3f};
     slot.Rect().sizeDelta = {10, 10};
     manager.piecePositions.push_back(&slot);
@@ -149,9 +149,12 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
                                {"BottomLeft", 0, 0, &JigsawSpritesChanger::BottomLeft},
                                {"BottomRight", kQuarterOffset, 0, &JigsawSpritesChanger::BottomRight}};
   float quarterSide = kQuarterSize * kJigsawBoardSize / kPictureSize;
+  // The pieces and their shine have a layer of their own: a placed piece goes behind the pieces still in
+  // play, not behind the board's background.
+  SceneObject& piecesLayer = Stretched(boardObject, "Pieces");
   for (int i = 0; i < 4; ++i) {
     const Quarter& q = quarters[i];
-    SceneObject& pieceObject = Centred(boardObject, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
+    SceneObject& pieceObject = Centred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
     engine::Image& image = Picture(pieceObject);
     image.raycastTarget = true;
     image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
@@ -165,7 +168,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   changer.AllImage = &Picture(allImage);
   changer.PreImage = manager.preImage;
 
-  SceneObject& shineObject = Centred(boardObject, "Shine", {quarterSide, quarterSide});
+  SceneObject& shineObject = Centred(piecesLayer, "Shine", {quarterSide, quarterSide});
   auto& shineImage = Picture(shineObject, {}, {1, 1, 0.85f, 0});
   auto& shine = shineObject.AddComponent<PieceShining>();
   shine.myImage = &shineImage;

@@ -183,6 +183,31 @@ TEST_F(JigsawGameTest, OnFirstPlayTheHandComesThreeSecondsAfterThePiecesWakeAndT
   EXPECT_FALSE(view.hint->Owner().ActiveSelf());
 }
 
+TEST_F(JigsawGameTest, APlacedPieceStaysInViewBehindThePiecesStillInPlayNotUnderTheBoard) {
+  view.manager->StartLevel(1);
+  RunFor(5.5);
+  auto& piece = *view.pieces[3];
+  DragHome(piece);
+  RunFor(2.5);  // pulse and shine over
+  EXPECT_EQ(piece.Owner().SiblingIndex(), 0);
+  Capture();
+  // Points a quarter of the way in from the piece's centre, compared with the piece's own picture.
+  const auto& sprite = *piece.pieceImage->sprite;
+  int same = 0, points = 0;
+  for (float fx : {0.35f, 0.5f, 0.65f})
+    for (float fy : {0.35f, 0.5f, 0.65f}) {
+      engine::Vec2 local{(fx - 0.5f) * piece.Rect().Size().x, (fy - 0.5f) * piece.Rect().Size().y};
+      engine::Vec2 screen = piece.Rect().LocalToScreen(local);
+      engine::Color32 expected = sprite.texture->GetPixel(int(sprite.rect.x + fx * sprite.rect.width),
+                                                          int(sprite.rect.y + fy * sprite.rect.height));
+      if (expected.a < 250) continue;
+      ++points;
+      same += testing_support::Near(Pixel(int(screen.x), int(screen.y)), expected, 24) ? 1 : 0;
+    }
+  ASSERT_GT(points, 3);
+  EXPECT_GE(same, points - 1) << "the placed piece is hidden or veiled";
+}
+
 TEST_F(JigsawGameTest, AGrabbedPieceIsCarriedByItsFlightUntilTheFlightEnds) {
   view.manager->StartLevel(1);
   RunFor(2.0 + 0.4 + 1.1);  // slide-in, outlines, and the pieces active 1 s into their 2.5 s flight
