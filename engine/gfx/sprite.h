@@ -15,6 +15,10 @@ struct Sprite {
   Rect rect;
   /// Normalised pivot within rect.
   Vec2 pivot{0.5f, 0.5f};
+  /// Pixels along each side that a sliced image keeps unstretched.
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  } border;
   std::string name;
 
   /// A sprite covering the whole texture.

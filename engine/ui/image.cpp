@@ -55,8 +55,40 @@ void Image::PopulateMesh(std::vector<UiMesh>& out) const {
       uv.height *= f;
     }
   }
-  mesh.AddQuad(local, uv, Color::White());
+  if (type == Type::Sliced && sprite && sprite->texture) {
+    AddSlices(mesh, local, uv);
+  } else {
+    mesh.AddQuad(local, uv, Color::White());
+  }
   out.push_back(std::move(mesh));
+}
+
+void Image::AddSlices(UiMesh& mesh, const engine::Rect& local, const engine::Rect& uv) const {
+  const Sprite::Border& b = sprite->border;
+  const float k = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+  // A rectangle smaller than the two borders shrinks them in proportion, so they still meet.
+  float left = b.left * k, right = b.right * k, bottom = b.bottom * k, top = b.top * k;
+  if (left + right > local.width && left + right > 0) {
+    const float f = local.width / (left + right);
+    left *= f, right *= f;
+  }
+  if (bottom + top > local.height && bottom + top > 0) {
+    const float f = local.height / (bottom + top);
+    bottom *= f, top *= f;
+  }
+  const float xs[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
+  const float ys[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
+  const float pw = sprite->rect.width, ph = sprite->rect.height;
+  const float us[4] = {uv.x, uv.x + uv.width * (pw > 0 ? b.left / pw : 0), uv.x + uv.width * (pw > 0 ? 1 - b.right / pw : 1),
+                       uv.x + uv.width};
+  const float vs[4] = {uv.y, uv.y + uv.height * (ph > 0 ? b.bottom / ph : 0),
+                       uv.y + uv.height * (ph > 0 ? 1 - b.top / ph : 1), uv.y + uv.height};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const engine::Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (cell.width <= 0 || cell.height <= 0) continue;
+      mesh.AddQuad(cell, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, Color::White());
+    }
 }
 
 bool Image::HitTest(Vec2 local) const {

@@ -1,4 +1,5 @@
-// Image: draws a sprite stretched over its rectangle (or kept in proportion).
+// Image: draws a sprite stretched over its rectangle (or kept in proportion, filled in part, or sliced
+// into nine so that its border keeps its size while the middle stretches).
 #pragma once
 
 #include <memory>
@@ -10,7 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical };
 
   std::shared_ptr<Sprite> sprite;
@@ -21,6 +22,8 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Filled images grow from the left / bottom (0) or from the right / top (1).
   int fillOrigin = 0;
+  /// Sliced images: layout units per sprite pixel of the border (1: the border drawn at its pixel size).
+  float pixelsPerUnitMultiplier = 1;
   /// A pointer hits only where the sprite's alpha is at least this (0: the whole rectangle).
   float alphaHitTestMinimumThreshold = 0;
 
@@ -34,6 +37,8 @@ class Image : public Graphic {
  private:
   /// The local rectangle the sprite is drawn in (narrowed by preserveAspect).
   engine::Rect DrawnRect() const;
+  /// The nine quads of a sliced image.
+  void AddSlices(UiMesh& mesh, const engine::Rect& local, const engine::Rect& uv) const;
 };
 
 }  // namespace engine
