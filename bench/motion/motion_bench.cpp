@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/motion/ease.h"
@@ -67,30 +66,11 @@ void BM_TweenStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto plain = times_.find("BM_PlainLoop"), tweens = times_.find("BM_TweenStep");
-    if (plain != times_.end() && tweens != times_.end() && plain->second > 0)
-      std::printf("1,000 tweens stepped per frame cost %.1f x a plain loop writing the same values\n",
-                  tweens->second / plain->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench_support::RatioReporter reporter("BM_PlainLoop", "x a plain loop writing the same values");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
