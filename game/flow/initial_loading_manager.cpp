@@ -34,6 +34,7 @@ void InitialLoadingManager::UpdateProgressFillByPercent(float ratio) {
   if (!rectMask) return;
   const float w = progressDisplayedOriginalWidth;
   rectMask->padding = {.left = 0, .right = w - w * ratio, .top = 0, .bottom = 0};
+  if (progressFill) progressFill->Rect().sizeDelta.x = w * ratio;
 }
 
 float InitialLoadingManager::getStepRandomDelay(float fixedDelay) {

@@ -2,6 +2,7 @@
 // randomised steps while the game scene loads in the background, lets the scene become active, then
 // hands the menu screen and its own loading canvas over to it, fades the canvas out and removes itself.
 // Scene fields: menuScreen, menuButtonGroup, progressFillMask (carries the RectMask over the bar's fill),
+// progressFill,
 // initialLoadingCanvasObject, canvasGroup, gameSceneBuilder, and the hand-over hooks to the menu (the menu
 // lives above this library, so the scene wires its calls in).
 #pragma once
@@ -42,6 +43,9 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
   engine::Ref<engine::SceneObject> menuScreen;
   engine::Ref<engine::SceneObject> menuButtonGroup;
   engine::Ref<engine::SceneObject> progressFillMask;
+  /// The fill picture under the mask (optional): a sliced bar resized with the ratio, so that its
+  /// rounded end shows where the mask cuts. Anchored to the mask's left edge.
+  engine::Ref<engine::SceneObject> progressFill;
   engine::Ref<engine::SceneObject> initialLoadingCanvasObject;
   engine::Ref<engine::CanvasGroup> canvasGroup;
   /// Builds the game scene ("scene 1") with its roots inactive.

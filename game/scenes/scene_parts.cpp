@@ -1,5 +1,7 @@
 #include "game/scenes/scene_parts.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/resources.h"
@@ -8,13 +10,39 @@
 
 namespace scenes {
 
+namespace {
+
+/// The screen art's manifest as baked (sizes, nine-slice borders, hotspots); empty when it is missing.
+const nlohmann::json& Manifest() {
+  static const nlohmann::json manifest = [] {
+    auto text = engine::Resources::Load<engine::TextAsset>("UI/manifest");
+    nlohmann::json doc = text ? nlohmann::json::parse(text->text, nullptr, false) : nlohmann::json::object();
+    if (!doc.is_object()) {
+      engine::Log::Error("UI/manifest is not a JSON object; the screen art is drawn without its borders");
+      doc = nlohmann::json::object();
+    }
+    return doc;
+  }();
+  return manifest;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> UiArt(std::string_view name) {
   static const bool registered = [] {
     engine::PngCodec::RegisterResourceLoaders();
     return true;
   }();
   (void)registered;
-  return engine::Resources::Load<engine::Sprite>("UI/" + std::string(name));
+  auto sprite = engine::Resources::Load<engine::Sprite>("UI/" + std::string(name));
+  // Panels and bars carry their nine-slice border ([left, bottom, right, top] pixels) for sliced images.
+  if (auto entry = Manifest().find(std::string(name)); sprite && entry != Manifest().end() && entry->is_object()) {
+    auto slice = entry->find("nine_slice");
+    if (slice != entry->end() && slice->is_array() && slice->size() == 4 && (*slice)[0].is_number())
+      sprite->border = {(*slice)[0].get<float>(), (*slice)[1].get<float>(), (*slice)[2].get<float>(),
+                        (*slice)[3].get<float>()};
+  }
+  return sprite;
 }
 
 engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,

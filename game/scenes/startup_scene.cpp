@@ -27,7 +27,10 @@ void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder b
   Picture(frame, "loading_bar_frame");
   engine::SceneObject& mask = Place(canvasObject, "ProgressFillMask", {0.5f, 0.5f}, {0, -230}, {880, 70});
   mask.AddComponent<engine::RectMask>();
-  Picture(Fill(mask, "Fill"), "loading_bar_fill");
+  engine::SceneObject& fill = Fill(mask, "Fill");
+  fill.Rect().anchorMax = {0, 1};  // grows from the left edge with the ratio
+  fill.Rect().pivot = {0, 0.5f};
+  Picture(fill, "loading_bar_fill").type = engine::Image::Type::Sliced;
   // The whole screen takes touches, so nothing of the menu below reacts while it loads.
   canvasObject.AddComponent<engine::Image>().color = {1, 1, 1, 0};
 
@@ -39,6 +42,7 @@ void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder b
   manager.menuScreen = menu.screen;
   manager.menuButtonGroup = menu.buttonGroup;
   manager.progressFillMask = &mask;
+  manager.progressFill = &fill;
   manager.initialLoadingCanvasObject = &canvasObject;
   manager.canvasGroup = &group;
   manager.gameSceneBuilder = std::move(buildGameScene);

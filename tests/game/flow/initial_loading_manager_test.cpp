@@ -34,6 +34,9 @@ class InitialLoadingManagerTest : public testing_support::UiFixture {
     SceneObject& mask = canvasObject.CreateChild("FillMask");
     mask.Rect().sizeDelta = {880, 70};
     mask.AddComponent<engine::RectMask>();
+    fill = &mask.CreateChild("Fill");
+    fill->Rect().anchorMax = {0, 1};
+    fill->Rect().pivot = {0, 0.5f};
     SceneObject& menu = root.CreateChild("MenuScreen");
     menu.SetActive(false);
     SceneObject& managerObject = root.CreateChild("InitialLoadingManager");
@@ -42,6 +45,7 @@ class InitialLoadingManagerTest : public testing_support::UiFixture {
     manager->menuScreen = &menu;
     manager->menuButtonGroup = &menu;
     manager->progressFillMask = &mask;
+    manager->progressFill = fill;
     manager->initialLoadingCanvasObject = &canvasObject;
     manager->canvasGroup = &group;
     manager->gameSceneBuilder = [this](engine::Scene& game) {
@@ -79,6 +83,7 @@ class InitialLoadingManagerTest : public testing_support::UiFixture {
   }
 
   flow::InitialLoadingManager* manager = nullptr;
+  SceneObject* fill = nullptr;
   engine::Scene* gameScene = nullptr;
   std::vector<std::string> calls;
   double builtAt = -1, activatedAt = -1;
@@ -99,6 +104,7 @@ TEST_P(InitialLoadingSeeds, BarStaysBelowReadyThenFullJustBeforeActivationWithin
   EXPECT_GT(highestBefore, 0.9f);
   EXPECT_FLOAT_EQ(ratioAtActivation, 1);
   EXPECT_FLOAT_EQ(manager->rectMask->padding.right, 0);
+  EXPECT_FLOAT_EQ(fill->Rect().sizeDelta.x, 880) << "the fill grew with the bar to its full width";
   // Nine random waits of 0.1-0.2 s plus a frame or two at each end.
   const double elapsed = activatedAt - start;
   EXPECT_GE(elapsed, 0.9);
