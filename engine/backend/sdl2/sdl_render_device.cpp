@@ -1,5 +1,6 @@
 #include "engine/backend/sdl2/sdl_render_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +22,49 @@ struct TextureData {
 };
 
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+// SDL's software rasteriser interpolates texture coordinates in fixed point and draws garbage once a
+// triangle spans a few hundred pixels or texels (a turned backdrop larger than the screen). Splitting
+// such triangles at their longest edge until every edge is short keeps the picture exact: the mapping
+// is affine, so midpoints interpolate exactly.
+constexpr float kMaxEdge = 256;
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto avg = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b), avg(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Edge length in pixels or in texels, whichever is longer.
+float EdgeLength(const SDL_Vertex& a, const SDL_Vertex& b, float texW, float texH) {
+  float px = std::hypot(a.position.x - b.position.x, a.position.y - b.position.y);
+  float tx = std::hypot((a.tex_coord.x - b.tex_coord.x) * texW, (a.tex_coord.y - b.tex_coord.y) * texH);
+  return std::max(px, tx);
+}
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texW, float texH,
+           std::vector<SDL_Vertex>& out, int depth) {
+  float ab = EdgeLength(a, b, texW, texH), bc = EdgeLength(b, c, texW, texH), ca = EdgeLength(c, a, texW, texH);
+  float longest = std::max({ab, bc, ca});
+  if (longest <= kMaxEdge || depth >= 16) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  if (longest == ab) {
+    SDL_Vertex m = Mid(a, b);
+    Split(a, m, c, texW, texH, out, depth + 1);
+    Split(m, b, c, texW, texH, out, depth + 1);
+  } else if (longest == bc) {
+    SDL_Vertex m = Mid(b, c);
+    Split(a, b, m, texW, texH, out, depth + 1);
+    Split(a, m, c, texW, texH, out, depth + 1);
+  } else {
+    SDL_Vertex m = Mid(c, a);
+    Split(a, b, m, texW, texH, out, depth + 1);
+    Split(m, b, c, texW, texH, out, depth + 1);
+  }
+}
 
 }  // namespace
 
@@ -179,8 +223,24 @@ void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> verti
     const RenderVertex& v = vertices[i];
     vertices_[i] = {{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
   }
-  if (SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size())) !=
-      0) {
+  const float texW = texture ? float(texture->Width()) : 0, texH = texture ? float(texture->Height()) : 0;
+  bool large = false;
+  for (std::size_t i = 0; i + 2 < indices.size() && !large; i += 3) {
+    const SDL_Vertex &a = vertices_[indices[i]], &b = vertices_[indices[i + 1]], &c = vertices_[indices[i + 2]];
+    large = std::max({EdgeLength(a, b, texW, texH), EdgeLength(b, c, texW, texH), EdgeLength(c, a, texW, texH)}) >
+            kMaxEdge;
+  }
+  int result;
+  if (large) {
+    split_.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+      Split(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]], texW, texH, split_, 0);
+    result = SDL_RenderGeometry(renderer_, tex, split_.data(), int(split_.size()), nullptr, 0);
+  } else {
+    result = SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices.data(),
+                                int(indices.size()));
+  }
+  if (result != 0) {
     static bool reported = false;
     if (!reported) Log::Error("renderer: drawing failed: {}", SDL_GetError());
     reported = true;

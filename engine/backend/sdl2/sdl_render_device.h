@@ -44,6 +44,7 @@ class SdlRenderDevice : public RenderDevice {
   bool targetActive_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> split_;  // large triangles cut into small ones
   std::vector<Color32> scratch_;
 };
 
