@@ -35,7 +35,7 @@ bool HasDisplay() {
 int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
   auto* window = engine::UiSystem::Get().HeadlessWindow();
   if (!window || !demo::DemoPlayer::IsKnownPlan(cl.autoplay)) {
-    engine::Log::Error("playroom: --autoplay needs --headless and a known plan (menu-tour), not \"{}\"", cl.autoplay);
+    engine::Log::Error("playroom: --autoplay needs --headless and a known plan (menu-tour, jigsaw:1-3), not \"{}\"", cl.autoplay);
     return 2;
   }
   engine::SceneObject& object = engine.CreateScene("Demo").CreateObject("DemoPlayer");

@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
+#include "game/demo/jigsaw_solver.h"
+#include "game/demo/level_solver.h"
 #include "game/flow/games_handler.h"
+#include "game/flow/scene_controller.h"
 #include "game/shell/game_type.h"
 #include "game/ui/level_item.h"
 #include "game/ui/level_page_scroller.h"
@@ -42,9 +47,43 @@ engine::SceneObject* Showing(engine::SceneObject* a, engine::SceneObject* b) {
   return nullptr;
 }
 
+// A level plan "<game>:<first>-<last>": the menu button of the game and the levels, or nothing.
+struct LevelPlan {
+  int buttonIndex, first, last;
+};
+std::optional<LevelPlan> ParseLevelPlan(std::string_view plan) {
+  auto colon = plan.find(':'), dash = plan.find('-', colon == std::string_view::npos ? 0 : colon);
+  if (colon == std::string_view::npos || dash == std::string_view::npos) return std::nullopt;
+  std::string_view game = plan.substr(0, colon);
+  auto number = [](std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 1;
+  };
+  LevelPlan p{};
+  if (!number(plan.substr(colon + 1, dash - colon - 1), p.first) || !number(plan.substr(dash + 1), p.last) ||
+      p.last < p.first)
+    return std::nullopt;
+  for (std::size_t i = 0; i < kGameNames.size(); ++i)
+    if (game == kGameNames[i]) {
+      p.buttonIndex = int(i);
+      return p;
+    }
+  return std::nullopt;
+}
+
+void RegisterSolvers() {
+  if (!LevelSolver::For(shell::Jigsaw)) LevelSolver::Register(std::make_unique<JigsawSolver>());
+}
+
 }  // namespace
 
-bool DemoPlayer::IsKnownPlan(std::string_view name) { return name == "menu-tour"; }
+bool DemoPlayer::IsKnownPlan(std::string_view name) {
+  if (name == "menu-tour") return true;
+  auto plan = ParseLevelPlan(name);
+  if (!plan) return false;
+  RegisterSolvers();
+  return LevelSolver::For(ui::MenuAnimation::GetGameIndexByButtonIndex(plan->buttonIndex)) != nullptr;
+}
 
 void DemoPlayer::Start() {
   if (!window) {
@@ -80,15 +119,21 @@ engine::Routine DemoPlayer::WaitFor(std::function<bool()> done, float seconds, s
 }
 
 engine::Routine DemoPlayer::Run() {
-  if (plan == "menu-tour") co_await MenuTour();
-  else Stuck("plan \"" + plan + "\": no such plan");
+  if (plan == "menu-tour") {
+    co_await MenuTour();
+  } else if (auto levels = ParseLevelPlan(plan)) {
+    co_await EnterMenu();
+    if (!Failed()) co_await PlayLevels(levels->buttonIndex, levels->first, levels->last);
+  } else {
+    Stuck("plan \"" + plan + "\": no such plan");
+  }
   if (state_ == State::Running) {
     state_ = State::Done;
     engine::Log::Info("demo: plan \"{}\" done at t = {:.2f} s", plan, engine::Time::GameTime());
   }
 }
 
-engine::Routine DemoPlayer::MenuTour() {
+engine::Routine DemoPlayer::EnterMenu() {
   engine::Engine& engine = engine::Engine::Current();
   co_await WaitFor([&] { return engine.Find("InitialLoadingCanvas") != nullptr; }, 2, "the loading screen");
   if (Failed()) co_return;
@@ -103,7 +148,90 @@ engine::Routine DemoPlayer::MenuTour() {
   if (Failed()) co_return;
   co_await engine::Wait(2.2f);  // the entry: final chord, then the music and the wobble
   Shot("menu");
+}
+
+engine::Routine DemoPlayer::MenuTour() {
+  co_await EnterMenu();
   for (int button = 0; button < 4 && !Failed(); ++button) co_await TourGame(button);
+}
+
+engine::Routine DemoPlayer::OpenLevelScreen(int buttonIndex) {
+  engine::Engine& engine = engine::Engine::Current();
+  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
+  const std::string name = kGameNames[std::size_t(buttonIndex)];
+  if (!menu_ || std::size_t(buttonIndex) >= menu_->_gameButtonList.size() || !menu_->_gameButtonList[std::size_t(buttonIndex)]) {
+    Stuck("the menu's " + name + " button");
+    co_return;
+  }
+  engine::Log::Info("demo: {} button", name);
+  co_await pointer_->Tap(DemoPointer::CenterOf(*menu_->_gameButtonList[std::size_t(buttonIndex)]));
+  co_await WaitFor(
+      [&] {
+        screen_ = engine.FindObjectOfType<ui::LevelScreen>();
+        return screen_ && ui::LevelScreen::CurrentGameIndex == game && !screen_->levelItems.empty() &&
+               screen_->levelItems[0] && screen_->levelItems[0]->Owner().ActiveInHierarchy();
+      },
+      5, "the " + name + " level screen after its button");
+  if (!Failed()) co_await engine::Wait(0.6f);
+}
+
+engine::Routine DemoPlayer::PlayLevels(int buttonIndex, int first, int last) {
+  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
+  const std::string name = kGameNames[std::size_t(buttonIndex)];
+  RegisterSolvers();
+  LevelSolver* solver = LevelSolver::For(game);
+  if (!solver) {
+    Stuck("a way to solve " + name + " levels");
+    co_return;
+  }
+  co_await OpenLevelScreen(buttonIndex);
+  if (Failed()) co_return;
+  ui::LevelScreen& screen = *screen_;
+  if (std::size_t(first) > screen.levelItems.size() || !screen.levelItems[std::size_t(first - 1)]) {
+    Stuck(fmt::format("level {} on the {} level screen", first, name));
+    co_return;
+  }
+  // Page forward to the page that holds the first level.
+  ui::PointsManager* points = screen.PointsManager.Get();
+  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
+  const int page = flow::SceneController::PageOfLevel(first);
+  while (!Failed() && points && scroller && scroller->CurrentPage() < page) {
+    const int now = scroller->CurrentPage();
+    engine::SceneObject* right = Showing(points->buttonRight.Get(), points->buttonRight2.Get());
+    if (!right) {
+      Stuck(fmt::format("the right arrow on page {} of the {} level screen", now + 1, name));
+      co_return;
+    }
+    co_await pointer_->Tap(DemoPointer::CenterOf(*right));
+    co_await WaitFor([&] { return scroller->CurrentPage() == now + 1; }, 2,
+                     fmt::format("page {} of the {} level screen", now + 2, name));
+    co_await engine::Wait(0.5f);
+  }
+  if (Failed()) co_return;
+  engine::Log::Info("demo: {} level {}", name, first);
+  co_await pointer_->Tap(DemoPointer::CenterOf(screen.levelItems[std::size_t(first - 1)]->Owner()));
+  engine::Ref<engine::Component> handler = HandlerOf(game);
+  co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
+                   fmt::format("the {} game after tapping level {}", name, first));
+  for (int level = first; level <= last && !Failed(); ++level) {
+    co_await WaitFor([&] { return flow::SceneController::currentLevel == level; }, 15,
+                     fmt::format("{} level {} to start", name, level));
+    if (Failed()) co_return;
+    co_await engine::Wait(6.0f);  // the board slides in and the pieces fly to their places
+    Shot(fmt::format("{}-level{}-play", name, level));
+    std::string stuck;
+    co_await solver->Solve(*pointer_, stuck);
+    if (!stuck.empty()) {
+      Stuck(fmt::format("{} level {}: {}", name, level, stuck));
+      co_return;
+    }
+    co_await engine::Wait(1.0f);
+    Shot(fmt::format("{}-level{}-solved", name, level));
+    co_await WaitFor([&] { return flow::SceneController::currentLevel != level; }, 20,
+                     fmt::format("the {} game to move on from level {}", name, level));
+    if (Failed()) co_return;
+    engine::Log::Info("demo: {} level {} complete, on to level {}", name, level, flow::SceneController::currentLevel);
+  }
 }
 
 engine::Routine DemoPlayer::TourGame(int buttonIndex) {

@@ -3,6 +3,9 @@
 // but acts only by tapping and swiping. Plans:
 //   "menu-tour": from the menu, each game's level screen: page through it, start its first level,
 //                back to the level screen, back to the menu.
+//   "<game>:<first>-<last>" (e.g. "jigsaw:1-3"): from the menu, open the game's level screen, start level
+//                <first> and solve every level up to <last> as the game moves on by itself; the game needs a
+//                LevelSolver.
 // With a screenshot folder it saves a picture of every screen it passes.
 #pragma once
 
@@ -46,7 +49,10 @@ class DemoPlayer : public engine::Component {
 
  private:
   engine::Routine Run();
+  engine::Routine EnterMenu();
   engine::Routine MenuTour();
+  engine::Routine PlayLevels(int buttonIndex, int first, int last);
+  engine::Routine OpenLevelScreen(int buttonIndex);
   engine::Routine TourGame(int buttonIndex);
   engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
   /// Waits until `done` holds, at most `seconds` of game time; else stuck at `what`.
@@ -57,6 +63,7 @@ class DemoPlayer : public engine::Component {
 
   std::unique_ptr<DemoPointer> pointer_;
   engine::Ref<ui::MenuAnimation> menu_;
+  engine::Ref<ui::LevelScreen> screen_;
   State state_ = State::Running;
   std::string where_;
   int shots_ = 0;

@@ -9,6 +9,8 @@
 
 #include "engine/ui/button.h"
 #include "game/save/encrypt_key.h"
+#include "game/save/save_manager.h"
+#include "game/shell/game_type.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/menu_animation.h"
@@ -29,11 +31,11 @@ class DemoPlayerTest : public testing_support::UiFixture {
     save::EncryptKey::ResetInstance();
   }
 
-  demo::DemoPlayer& Player(std::filesystem::path shots = {}) {
+  demo::DemoPlayer& Player(std::filesystem::path shots = {}, std::string plan = "menu-tour") {
     engine::SceneObject& o = engine.CreateScene("Demo").CreateObject("DemoPlayer");
     o.SetActive(false);
     auto& player = o.AddComponent<demo::DemoPlayer>();
-    player.plan = "menu-tour";
+    player.plan = std::move(plan);
     player.window = &Pointer();
     player.screenshotDir = std::move(shots);
     o.SetActive(true);
@@ -66,6 +68,27 @@ TEST_F(DemoPlayerTest, AGameThatStopsAnsweringLeavesItStuckSayingWhere) {
   EXPECT_EQ(player.GetState(), demo::DemoPlayer::State::Stuck);
   EXPECT_EQ(player.Where(), "the putin level screen after its button");
   EXPECT_TRUE(log.Contains("demo: stuck at the putin level screen after its button"));
+}
+
+TEST_F(DemoPlayerTest, AJigsawPlanSolvesItsLevelsByTouchAndTheGameMovesOn) {
+  auto& player = Player({}, "jigsaw:1-2");
+  RunWhile(player, 120);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  EXPECT_TRUE(log.Contains("demo: jigsaw level 1 complete, on to level 2"));
+  EXPECT_TRUE(log.Contains("demo: jigsaw level 2 complete, on to level 3"));
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 2), 1);
+}
+
+TEST(DemoPlansTest, KnownPlansAreTheTourAndLevelRangesOfGamesThatCanBeSolved) {
+  struct Case {
+    const char* plan;
+    bool known;
+  };
+  for (Case c : {Case{"menu-tour", true}, {"jigsaw:1-3", true}, {"jigsaw:5-5", true}, {"jigsaw:3-1", false},
+                 {"jigsaw:0-2", false}, {"jigsaw:1-", false}, {"jigsaw", false}, {"dragons:1-2", false},
+                 {"painting:1-2", false} /* no solver yet */, {"", false}})
+    EXPECT_EQ(demo::DemoPlayer::IsKnownPlan(c.plan), c.known) << c.plan;
 }
 
 }  // namespace
