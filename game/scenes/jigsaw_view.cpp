@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/gfx/effect_registry.h"
 #include "engine/gfx/sprite.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/clip_player.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_shining.h"
+#include "game/puzzles/sprite_outline.h"
 
 namespace scenes {
 
@@ -152,6 +154,11 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   // The pieces and their shine have a layer of their own: a placed piece goes behind the pieces still in
   // play, not behind the board's background.
   SceneObject& piecesLayer = Stretched(boardObject, "Pieces");
+  auto outlineMaterial = engine::EffectRegistry::MakeMaterial("JigsawPieceOutline", "OutlineGlow");
+  if (outlineMaterial) {
+    outlineMaterial->SetColor("_OutlineColor", {1.0f, 0.86f, 0.3f, 1});
+    outlineMaterial->SetFloat("_OutlineWidth", 10);
+  }
   for (int i = 0; i < 4; ++i) {
     const Quarter& q = quarters[i];
     SceneObject& pieceObject = Centred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
@@ -159,6 +166,10 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     image.raycastTarget = true;
     image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
     changer.*(q.image) = &image;
+    // A warm glow along the piece's own edge lights up as the level starts (each piece animates a copy).
+    auto& outline = pieceObject.AddComponent<puzzles::SpriteOutline>();
+    outline.outlineImage = &image;
+    outline.mat = outlineMaterial;
     auto& piece = pieceObject.AddComponent<PuzzlePiece>();
     piece.pieceImage = &image;
     view.pieces[std::size_t(i)] = &piece;
