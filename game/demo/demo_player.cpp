@@ -195,18 +195,7 @@ engine::Routine DemoPlayer::PlayLevels(int buttonIndex, int first, int last) {
   ui::PointsManager* points = screen.PointsManager.Get();
   ui::LevelPageScroller* scroller = screen.pageScroller.Get();
   const int page = flow::SceneController::PageOfLevel(first);
-  while (!Failed() && points && scroller && scroller->CurrentPage() < page) {
-    const int now = scroller->CurrentPage();
-    engine::SceneObject* right = Showing(points->buttonRight.Get(), points->buttonRight2.Get());
-    if (!right) {
-      Stuck(fmt::format("the right arrow on page {} of the {} level screen", now + 1, name));
-      co_return;
-    }
-    co_await pointer_->Tap(DemoPointer::CenterOf(*right));
-    co_await WaitFor([&] { return scroller->CurrentPage() == now + 1; }, 2,
-                     fmt::format("page {} of the {} level screen", now + 2, name));
-    co_await engine::Wait(0.5f);
-  }
+  while (!Failed() && points && scroller && scroller->CurrentPage() < page) co_await NextPage(screen, name);
   if (Failed()) co_return;
   engine::Log::Info("demo: {} level {}", name, first);
   co_await pointer_->Tap(DemoPointer::CenterOf(screen.levelItems[std::size_t(first - 1)]->Owner()));
@@ -238,23 +227,9 @@ engine::Routine DemoPlayer::TourGame(int buttonIndex) {
   engine::Engine& engine = engine::Engine::Current();
   const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
   const std::string name = kGameNames[std::size_t(buttonIndex)];
-  if (!menu_ || std::size_t(buttonIndex) >= menu_->_gameButtonList.size() || !menu_->_gameButtonList[std::size_t(buttonIndex)]) {
-    Stuck("the menu's " + name + " button");
-    co_return;
-  }
-  engine::Log::Info("demo: {} button", name);
-  co_await pointer_->Tap(DemoPointer::CenterOf(*menu_->_gameButtonList[std::size_t(buttonIndex)]));
-
-  engine::Ref<ui::LevelScreen> screen;
-  co_await WaitFor(
-      [&] {
-        screen = engine.FindObjectOfType<ui::LevelScreen>();
-        return screen && ui::LevelScreen::CurrentGameIndex == game && !screen->levelItems.empty() &&
-               screen->levelItems[0] && screen->levelItems[0]->Owner().ActiveInHierarchy();
-      },
-      5, "the " + name + " level screen after its button");
+  co_await OpenLevelScreen(buttonIndex);
   if (Failed()) co_return;
-  co_await engine::Wait(0.6f);
+  engine::Ref<ui::LevelScreen> screen = screen_;
   co_await PageThrough(*screen, name);
   if (Failed()) co_return;
 
@@ -291,6 +266,22 @@ engine::Routine DemoPlayer::TourGame(int buttonIndex) {
   co_await engine::Wait(0.6f);
 }
 
+engine::Routine DemoPlayer::NextPage(ui::LevelScreen& screen, const std::string& name) {
+  ui::PointsManager* points = screen.PointsManager.Get();
+  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
+  const int page = scroller ? scroller->CurrentPage() : 0;
+  engine::SceneObject* right = points ? Showing(points->buttonRight.Get(), points->buttonRight2.Get()) : nullptr;
+  if (!scroller || !right) {
+    Stuck(fmt::format("the right arrow on page {} of the {} level screen", page + 1, name));
+    co_return;
+  }
+  engine::Ref<ui::LevelScreen> alive = &screen;
+  co_await pointer_->Tap(DemoPointer::CenterOf(*right));
+  co_await WaitFor([&] { return alive && scroller->CurrentPage() == page + 1; }, 2,
+                   fmt::format("page {} of the {} level screen", page + 2, name));
+  co_await engine::Wait(0.5f);
+}
+
 engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::string& name) {
   ui::PointsManager* points = screen.PointsManager.Get();
   ui::LevelPageScroller* scroller = screen.pageScroller.Get();
@@ -304,15 +295,7 @@ engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::stri
     const int page = scroller->CurrentPage();
     Shot(fmt::format("{}-levels-page{}", name, page + 1));
     if (page >= screen.pages) break;
-    engine::SceneObject* right = Showing(points->buttonRight.Get(), points->buttonRight2.Get());
-    if (!right) {
-      Stuck(fmt::format("the right arrow on page {} of the {} level screen", page + 1, name));
-      co_return;
-    }
-    co_await pointer_->Tap(DemoPointer::CenterOf(*right));
-    co_await WaitFor([&] { return alive && scroller->CurrentPage() == page + 1; }, 2,
-                     fmt::format("page {} of the {} level screen", page + 2, name));
-    co_await engine::Wait(0.5f);
+    co_await NextPage(screen, name);
   }
   // Back to the first page with swipes, as a child would.
   const engine::Vec2 size = engine::Engine::Current().ScreenSize();

@@ -55,6 +55,8 @@ class DemoPlayer : public engine::Component {
   engine::Routine OpenLevelScreen(int buttonIndex);
   engine::Routine TourGame(int buttonIndex);
   engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
+  /// Taps the right arrow and waits for the next page.
+  engine::Routine NextPage(ui::LevelScreen& screen, const std::string& game);
   /// Waits until `done` holds, at most `seconds` of game time; else stuck at `what`.
   engine::Routine WaitFor(std::function<bool()> done, float seconds, std::string what);
   void Stuck(std::string what);
