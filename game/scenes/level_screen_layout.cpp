@@ -58,6 +58,13 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   item.border = &border.AddComponent<engine::RawImage>();
   item.border->color = {1, 1, 1, 0};
   item.border->raycastTarget = false;
+  // A soft round badge keeps the number readable over a full-tile picture (the Jigsaw tiles).
+  engine::SceneObject& badge = Fill(tile, "NumberBadge");
+  badge.Rect().anchorMin = badge.Rect().anchorMax = {0.5f, 0.245f};
+  badge.Rect().sizeDelta = {80, 60};
+  auto& badgeImage = badge.AddComponent<engine::Image>();
+  badgeImage.sprite = UiArt("number_badge");
+  badgeImage.raycastTarget = false;
   engine::SceneObject& number = Fill(tile, "Number");
   number.Rect().anchorMin = {0.2f, 0.13f};
   number.Rect().anchorMax = {0.8f, 0.36f};
