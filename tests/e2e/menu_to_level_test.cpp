@@ -46,26 +46,6 @@ class MenuToLevelTest : public testing_support::UiFixture {
     save::EncryptKey::ResetInstance();
   }
 
-  /// Steps frames until `done` holds; false after `seconds` of game time.
-  template <class Pred>
-  bool StepUntil(Pred done, double seconds) {
-    const double until = engine::Time::GameTime() + seconds;
-    while (!done()) {
-      if (engine::Time::GameTime() > until) return false;
-      Step();
-    }
-    return true;
-  }
-  static Vec2 Center(const SceneObject& o) {
-    auto c = o.Rect().WorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  }
-  void Tap(const SceneObject& o) {
-    Pointer().PressAt(Center(o), engine::PointerSource::Touch);
-    Step(3);
-    Pointer().Release();
-    Step(2);
-  }
   void Swipe(Vec2 from, Vec2 to) {
     Pointer().PressAt(from, engine::PointerSource::Touch);
     Step();

@@ -10,6 +10,7 @@
 #include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/gfx/texture.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/engine_fixture.h"
@@ -42,6 +43,29 @@ class UiFixture : public EngineFixture {
   void Capture() { frame = ui.Capture(); }
   /// The captured pixel at (x, y), y up.
   engine::Color32 Pixel(int x, int y) const { return frame ? frame->GetPixel(x, y) : engine::Color32{}; }
+
+  /// Steps frames until `done` holds; false after `seconds` of game time.
+  template <class Pred>
+  bool StepUntil(Pred done, double seconds) {
+    const double until = engine::Time::GameTime() + seconds;
+    while (!done()) {
+      if (engine::Time::GameTime() > until) return false;
+      Step();
+    }
+    return true;
+  }
+  /// The centre of an object's rectangle on screen.
+  static engine::Vec2 Center(const engine::SceneObject& o) {
+    auto c = o.Rect().WorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  /// A finger's tap on the centre of `o`: down for three frames, then up.
+  void Tap(const engine::SceneObject& o) {
+    Pointer().PressAt(Center(o), engine::PointerSource::Touch);
+    Step(3);
+    Pointer().Release();
+    Step(2);
+  }
 
   engine::UiSystem& ui = engine::UiSystem::Get();
   std::shared_ptr<engine::Texture> frame;

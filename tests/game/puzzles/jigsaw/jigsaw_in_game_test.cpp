@@ -54,22 +54,6 @@ class JigsawInGameTest : public testing_support::UiFixture {
     unsetenv("PLAYROOM_PREFS_KEY");
     save::EncryptKey::ResetInstance();
   }
-  template <class Pred>
-  bool StepUntil(Pred done, double seconds) {
-    const double until = engine::Time::GameTime() + seconds;
-    while (!done()) {
-      if (engine::Time::GameTime() > until) return false;
-      Step();
-    }
-    return true;
-  }
-  void Tap(const SceneObject& o) {
-    auto c = o.Rect().WorldCorners();
-    Pointer().PressAt({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, engine::PointerSource::Touch);
-    Step(3);
-    Pointer().Release();
-    Step(2);
-  }
   int Count(const std::string& clip) const { return int(std::count(sounds.begin(), sounds.end(), clip)); }
 
   testing_support::TempDataDir dir;
