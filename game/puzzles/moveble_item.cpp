@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
 #include "game/shell/global_di_handler.h"
-#include "game/ui/screen_manager.h"
+#include "game/ui/metrics/screen_metrics.h"
 
 namespace puzzles {
 
@@ -17,7 +17,7 @@ float ClampTo(float v, float lo, float hi) { return std::min(std::max(v, lo), hi
 engine::Vec2 MovebleItem::GetCurrentPosInMainRegion(engine::Vec2 pos, float itemWidth, float itemHeight, float itemPivotX,
                                                     float itemPivotY, engine::Vec2 scale) {
   const engine::Rect safe = engine::Screen::SafeArea();
-  const float f = ui::ScreenManager::MainCanvasScaleFactor;
+  const float f = ui::ScreenMetrics::MainCanvasScaleFactor;
   const float w = itemWidth * scale.x;
   const float h = itemHeight * scale.y;
   float x = std::max(pos.x, safe.x + w * itemPivotX * f);

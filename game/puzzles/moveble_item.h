@@ -9,7 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "game/shell/device_controller.h"
 #include "game/shell/messages.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 
 namespace puzzles {
 

@@ -20,7 +20,7 @@
 #include "game/shell/platform_controller.h"
 #include "game/ui/anim_panel_listener.h"
 #include "game/ui/block_panel.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 #include "game/ui/screen_manager.h"
 
 namespace scenes {

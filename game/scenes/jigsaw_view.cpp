@@ -102,7 +102,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   Picture(salut, "UI/complete_rays", {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
-  auto& bgComplete = backdrop.AddComponent<painting::BgComplete>();
+  auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();
   bgComplete.animator = &backdropAnimator;
   bgComplete.salut = &salut;
   manager.completeLevelBg = &bgComplete;

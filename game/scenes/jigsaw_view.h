@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
-#include "game/painting/bg_complete.h"
+#include "game/celebration/bg_complete.h"
 #include "game/puzzles/hint.h"
 #include "game/puzzles/jigsaw/game_manager.h"
 #include "game/puzzles/jigsaw/puzzle_object.h"
@@ -25,7 +25,7 @@ struct JigsawView {
   /// TopLeft, TopRight, BottomLeft, BottomRight.
   std::array<engine::Ref<puzzles::jigsaw::PuzzlePiece>, 4> pieces;
   engine::Ref<puzzles::Hint> hint;
-  engine::Ref<painting::BgComplete> backdrop;
+  engine::Ref<celebration::BgComplete> backdrop;
   engine::Ref<engine::Button> backButton;
   /// The game area the pieces are dragged in.
   engine::Ref<engine::SceneObject> gameArea;

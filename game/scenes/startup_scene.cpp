@@ -7,7 +7,7 @@
 #include "game/scenes/menu_screen.h"
 #include "game/scenes/scene_parts.h"
 #include "game/ui/menu_buttons_group.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 #include "game/ui/screen_manager.h"
 
 namespace scenes {

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 
 namespace ui {
 

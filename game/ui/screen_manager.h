@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "game/audio/sounds_manager.h"
 #include "game/flow/scene_controller.h"
+#include "game/ui/metrics/screen_metrics.h"
 
 namespace ui {
 
@@ -17,8 +18,8 @@ class LevelScreen;
 
 class ScreenManager : public engine::Component {
  public:
-  /// The main canvas's scale factor: 1 until start-up stores the real one.
-  static inline float MainCanvasScaleFactor = 1;
+  /// The main canvas's scale factor: 1 until start-up stores the real one (the value ScreenMetrics holds).
+  static inline float& MainCanvasScaleFactor = ScreenMetrics::MainCanvasScaleFactor;
 
   engine::Ref<LevelScreen> levelScreen;
   engine::Ref<engine::SceneObject> menuScreen;

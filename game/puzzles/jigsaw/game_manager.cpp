@@ -17,7 +17,7 @@
 #include "game/shell/game_bus.h"
 #include "game/shell/global_di_handler.h"
 #include "game/shell/yielders.h"
-#include "game/ui/screen_manager.h"
+#include "game/ui/metrics/screen_metrics.h"
 
 namespace puzzles::jigsaw {
 
@@ -63,7 +63,7 @@ engine::Routine GameManager::FirstStart() {
     co_return;
   }
   engine::UiRect& board = puzzleObject->Rect();
-  float scale = BoardScale(screen, ui::ScreenManager::MainCanvasScaleFactor, board.Size().x, board.localScale.x);
+  float scale = BoardScale(screen, ui::ScreenMetrics::MainCanvasScaleFactor, board.Size().x, board.localScale.x);
   board.localScale = {scale, scale, 1};
   if (preImage) preImage->Rect().localScale = {scale, scale, 1};
   if (baseLayout) board.SetPosition(baseLayout->Rect().Position());

@@ -21,7 +21,7 @@
 #include "game/content/so_level.h"
 #include "game/flow/level_starter.h"
 #include "game/flow/scene_controller.h"
-#include "game/painting/bg_complete.h"
+#include "game/celebration/bg_complete.h"
 #include "game/shell/device_controller.h"
 
 namespace puzzles::jigsaw {
@@ -43,7 +43,7 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// The one board of the game. Scene.
   engine::Ref<PuzzleObject> puzzleObject;
   /// The spinning completion backdrop. Scene.
-  engine::Ref<painting::BgComplete> completeLevelBg;
+  engine::Ref<celebration::BgComplete> completeLevelBg;
   /// Scaled with the board; hidden at every level start. Scene.
   engine::Ref<engine::Image> preImage;
   /// Shown 0.33 s after every level start. Scene.

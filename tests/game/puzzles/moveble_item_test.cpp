@@ -7,7 +7,7 @@
 #include "engine/platform/screen.h"
 #include "game/puzzles/abstract_game_board.h"
 #include "game/shell/device_controller.h"
-#include "game/ui/screen_manager.h"
+#include "game/ui/metrics/screen_metrics.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -29,14 +29,14 @@ struct ClampCase {
 
 class ClampTest : public testing_support::UiFixture, public ::testing::WithParamInterface<ClampCase> {
  protected:
-  ~ClampTest() override { ui::ScreenManager::MainCanvasScaleFactor = 1; }
+  ~ClampTest() override { ui::ScreenMetrics::MainCanvasScaleFactor = 1; }
 };
 
 TEST_P(ClampTest, KeepsTheItemInsideTheSafeSidesAndTopAndTheScreenBottom) {
   const ClampCase& c = GetParam();
   // Safe area: x 100..1800, y 50..1050 of a 1920 x 1080 screen.
   engine::Screen::SetSafeArea(engine::Rect{100, 50, 1700, 1000});
-  ui::ScreenManager::MainCanvasScaleFactor = c.factor;
+  ui::ScreenMetrics::MainCanvasScaleFactor = c.factor;
   const Vec2 got = MovebleItem::GetCurrentPosInMainRegion(c.pos, c.size.x, c.size.y, c.pivot.x, c.pivot.y, c.scale);
   EXPECT_FLOAT_EQ(got.x, c.expected.x);
   EXPECT_FLOAT_EQ(got.y, c.expected.y);

@@ -5,7 +5,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "game/ui/grid_layout_fitter.h"
 #include "game/ui/menu_buttons_group.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ui/safe_area.h"
 #include "game/ui/safe_area2.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/ui_safe_area_fitter.h"
 #include "tests/support/engine_fixture.h"

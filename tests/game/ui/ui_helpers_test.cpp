@@ -21,7 +21,7 @@
 #include "game/ui/fade_in.h"
 #include "game/ui/hide_btn.h"
 #include "game/ui/reset_button.h"
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 #include "game/ui/show_bg.h"
 #include "game/ui/skeleton_anims_controller.h"
 #include "game/ui/transparent_button.h"

@@ -1,4 +1,4 @@
-#include "game/ui/screen_data.h"
+#include "game/ui/metrics/screen_data.h"
 
 namespace ui {
 

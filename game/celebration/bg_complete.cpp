@@ -1,10 +1,10 @@
-#include "game/painting/bg_complete.h"
+#include "game/celebration/bg_complete.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "game/shell/const.h"
 
-namespace painting {
+namespace celebration {
 
 void BgComplete::Start() {
   startSpeed = rotationsPerMinute;
@@ -68,4 +68,4 @@ engine::Routine BgComplete::StopRotationCorutine() {
   Owner().SetActive(false);
 }
 
-}  // namespace painting
+}  // namespace celebration

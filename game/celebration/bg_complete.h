@@ -1,7 +1,7 @@
 // BgComplete: the celebration backdrop behind a finished level. A burst graphic (`salut`) spins at a
 // steady rate while the backdrop's animation plays; after `time` seconds the rate steps down to a stop
-// and the backdrop hides itself, with the rate restored for the next time. Used by the Jigsaw and
-// Put-in games; it can also serve as the painting game's completion presentation.
+// and the backdrop hides itself, with the rate restored for the next time. Shared by the games' completion
+// presentations (Jigsaw, Put-in, Painting).
 #pragma once
 
 #include "engine/core/component.h"
@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/motion/animator.h"
 
-namespace painting {
+namespace celebration {
 
 class BgComplete : public engine::Component {
  public:
@@ -47,4 +47,4 @@ class BgComplete : public engine::Component {
   bool started_ = false;
 };
 
-}  // namespace painting
+}  // namespace celebration

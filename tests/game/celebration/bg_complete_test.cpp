@@ -1,5 +1,5 @@
 // The completion backdrop: full-rate spin, the stepped slow-down, and what stopping it does when.
-#include "game/painting/bg_complete.h"
+#include "game/celebration/bg_complete.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using painting::BgComplete;
+using celebration::BgComplete;
 
 class BgCompleteTest : public testing_support::EngineFixture {
  protected:
