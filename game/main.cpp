@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_player.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/games_table.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/safe_area2.h"
 
@@ -133,7 +134,10 @@ int main(int argc, char** argv) {
   }
   // The loading screen, which loads the game scene behind its bar and hands the menu over to it.
   scenes::BuildStartupScene(engine.CreateScene("Startup"), scenes::BuildGameScene);
-  if (!cl->autoplay.empty()) return RunDemo(engine, *cl);
+  if (!cl->autoplay.empty()) {
+    scenes::RegisterDemoGames();
+    return RunDemo(engine, *cl);
+  }
   int frames = engine::FrameLoop::Run(engine, {.frames = cl->frames, .screenshotDir = cl->screenshotDir});
   engine::Log::Info("playroom: ran {} frames", frames);
   return 0;

@@ -11,7 +11,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
-#include "game/demo/jigsaw_solver.h"
 #include "game/demo/level_solver.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
@@ -26,18 +25,16 @@
 namespace demo {
 namespace {
 
-constexpr std::array<const char*, 4> kGameNames{"putin", "mixup", "jigsaw", "painting"};
-
 engine::Component* HandlerOf(int game) {
   auto* games = engine::Engine::Current().FindObjectOfType<flow::GamesHandler>();
-  if (!games) return nullptr;
-  switch (game) {
-    case shell::Merge: return games->mixupGameHandler.Get();
-    case shell::PutIn: return games->putInGameHandler.Get();
-    case shell::Jigsaw: return games->jigsawGameHandler.Get();
-    case shell::Painting: return games->paintingGameHandler.Get();
-    default: return nullptr;
-  }
+  return games ? games->HandlerFor(game) : nullptr;
+}
+
+/// The menu's button index of `game`, or -1.
+int ButtonOf(int game) {
+  for (int i = 0; i < 4; ++i)
+    if (ui::MenuAnimation::GetGameIndexByButtonIndex(i) == game) return i;
+  return -1;
 }
 
 /// The arrow of a pair that is on screen, or null.
@@ -47,14 +44,13 @@ engine::SceneObject* Showing(engine::SceneObject* a, engine::SceneObject* b) {
   return nullptr;
 }
 
-// A level plan "<game>:<first>-<last>": the menu button of the game and the levels, or nothing.
+// A level plan "<game>:<first>-<last>": the game (a GameType value) and the levels, or nothing.
 struct LevelPlan {
-  int buttonIndex, first, last;
+  int game, first, last;
 };
 std::optional<LevelPlan> ParseLevelPlan(std::string_view plan) {
   auto colon = plan.find(':'), dash = plan.find('-', colon == std::string_view::npos ? 0 : colon);
   if (colon == std::string_view::npos || dash == std::string_view::npos) return std::nullopt;
-  std::string_view game = plan.substr(0, colon);
   auto number = [](std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= 1;
@@ -63,16 +59,9 @@ std::optional<LevelPlan> ParseLevelPlan(std::string_view plan) {
   if (!number(plan.substr(colon + 1, dash - colon - 1), p.first) || !number(plan.substr(dash + 1), p.last) ||
       p.last < p.first)
     return std::nullopt;
-  for (std::size_t i = 0; i < kGameNames.size(); ++i)
-    if (game == kGameNames[i]) {
-      p.buttonIndex = int(i);
-      return p;
-    }
-  return std::nullopt;
-}
-
-void RegisterSolvers() {
-  if (!LevelSolver::For(shell::Jigsaw)) LevelSolver::Register(std::make_unique<JigsawSolver>());
+  p.game = LevelSolver::GameNamed(plan.substr(0, colon));
+  if (p.game == 0 || ButtonOf(p.game) < 0) return std::nullopt;
+  return p;
 }
 
 }  // namespace
@@ -80,9 +69,7 @@ void RegisterSolvers() {
 bool DemoPlayer::IsKnownPlan(std::string_view name) {
   if (name == "menu-tour") return true;
   auto plan = ParseLevelPlan(name);
-  if (!plan) return false;
-  RegisterSolvers();
-  return LevelSolver::For(ui::MenuAnimation::GetGameIndexByButtonIndex(plan->buttonIndex)) != nullptr;
+  return plan && LevelSolver::For(plan->game) != nullptr;
 }
 
 void DemoPlayer::Start() {
@@ -123,7 +110,7 @@ engine::Routine DemoPlayer::Run() {
     co_await MenuTour();
   } else if (auto levels = ParseLevelPlan(plan)) {
     co_await EnterMenu();
-    if (!Failed()) co_await PlayLevels(levels->buttonIndex, levels->first, levels->last);
+    if (!Failed()) co_await PlayLevels(levels->game, levels->first, levels->last);
   } else {
     Stuck("plan \"" + plan + "\": no such plan");
   }
@@ -152,14 +139,15 @@ engine::Routine DemoPlayer::EnterMenu() {
 
 engine::Routine DemoPlayer::MenuTour() {
   co_await EnterMenu();
-  for (int button = 0; button < 4 && !Failed(); ++button) co_await TourGame(button);
+  for (int button = 0; button < 4 && !Failed(); ++button) co_await TourGame(ui::MenuAnimation::GetGameIndexByButtonIndex(button));
 }
 
-engine::Routine DemoPlayer::OpenLevelScreen(int buttonIndex) {
+engine::Routine DemoPlayer::OpenLevelScreen(int game) {
   engine::Engine& engine = engine::Engine::Current();
-  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
-  const std::string name = kGameNames[std::size_t(buttonIndex)];
-  if (!menu_ || std::size_t(buttonIndex) >= menu_->_gameButtonList.size() || !menu_->_gameButtonList[std::size_t(buttonIndex)]) {
+  const int buttonIndex = ButtonOf(game);
+  const std::string name = LevelSolver::NameOf(game);
+  if (!menu_ || buttonIndex < 0 || std::size_t(buttonIndex) >= menu_->_gameButtonList.size() ||
+      !menu_->_gameButtonList[std::size_t(buttonIndex)]) {
     Stuck("the menu's " + name + " button");
     co_return;
   }
@@ -175,16 +163,14 @@ engine::Routine DemoPlayer::OpenLevelScreen(int buttonIndex) {
   if (!Failed()) co_await engine::Wait(0.6f);
 }
 
-engine::Routine DemoPlayer::PlayLevels(int buttonIndex, int first, int last) {
-  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
-  const std::string name = kGameNames[std::size_t(buttonIndex)];
-  RegisterSolvers();
+engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
+  const std::string name = LevelSolver::NameOf(game);
   LevelSolver* solver = LevelSolver::For(game);
   if (!solver) {
     Stuck("a way to solve " + name + " levels");
     co_return;
   }
-  co_await OpenLevelScreen(buttonIndex);
+  co_await OpenLevelScreen(game);
   if (Failed()) co_return;
   ui::LevelScreen& screen = *screen_;
   if (std::size_t(first) > screen.levelItems.size() || !screen.levelItems[std::size_t(first - 1)]) {
@@ -223,11 +209,10 @@ engine::Routine DemoPlayer::PlayLevels(int buttonIndex, int first, int last) {
   }
 }
 
-engine::Routine DemoPlayer::TourGame(int buttonIndex) {
+engine::Routine DemoPlayer::TourGame(int game) {
   engine::Engine& engine = engine::Engine::Current();
-  const int game = ui::MenuAnimation::GetGameIndexByButtonIndex(buttonIndex);
-  const std::string name = kGameNames[std::size_t(buttonIndex)];
-  co_await OpenLevelScreen(buttonIndex);
+  const std::string name = LevelSolver::NameOf(game);
+  co_await OpenLevelScreen(game);
   if (Failed()) co_return;
   engine::Ref<ui::LevelScreen> screen = screen_;
   co_await PageThrough(*screen, name);

@@ -5,7 +5,7 @@
 //                back to the level screen, back to the menu.
 //   "<game>:<first>-<last>" (e.g. "jigsaw:1-3"): from the menu, open the game's level screen, start level
 //                <first> and solve every level up to <last> as the game moves on by itself; the game needs a
-//                LevelSolver.
+//                LevelSolver, registered with its name by the table of games.
 // With a screenshot folder it saves a picture of every screen it passes.
 #pragma once
 
@@ -51,9 +51,10 @@ class DemoPlayer : public engine::Component {
   engine::Routine Run();
   engine::Routine EnterMenu();
   engine::Routine MenuTour();
-  engine::Routine PlayLevels(int buttonIndex, int first, int last);
-  engine::Routine OpenLevelScreen(int buttonIndex);
-  engine::Routine TourGame(int buttonIndex);
+  // `game` is a GameType value.
+  engine::Routine PlayLevels(int game, int first, int last);
+  engine::Routine OpenLevelScreen(int game);
+  engine::Routine TourGame(int game);
   engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
   /// Taps the right arrow and waits for the next page.
   engine::Routine NextPage(ui::LevelScreen& screen, const std::string& game);

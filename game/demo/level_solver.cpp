@@ -5,28 +5,50 @@
 namespace demo {
 namespace {
 
-std::vector<std::unique_ptr<LevelSolver>>& Solvers() {
-  static std::vector<std::unique_ptr<LevelSolver>> solvers;
-  return solvers;
+struct DemoGame {
+  int game;
+  std::string name;
+  std::unique_ptr<LevelSolver> solver;
+};
+
+std::vector<DemoGame>& Registered() {
+  static std::vector<DemoGame> games;
+  return games;
+}
+
+const DemoGame* Find(int game) {
+  for (auto& g : Registered())
+    if (g.game == game) return &g;
+  return nullptr;
 }
 
 }  // namespace
 
-void LevelSolver::Register(std::unique_ptr<LevelSolver> solver) {
-  if (!solver) return;
-  auto& all = Solvers();
-  for (auto& s : all)
-    if (s->Game() == solver->Game()) {
-      s = std::move(solver);
+void LevelSolver::Register(int game, std::string name, std::unique_ptr<LevelSolver> solver) {
+  auto& all = Registered();
+  for (auto& g : all)
+    if (g.game == game) {
+      g.name = std::move(name);
+      g.solver = std::move(solver);
       return;
     }
-  all.push_back(std::move(solver));
+  all.push_back({game, std::move(name), std::move(solver)});
 }
 
 LevelSolver* LevelSolver::For(int game) {
-  for (auto& s : Solvers())
-    if (s->Game() == game) return s.get();
-  return nullptr;
+  const DemoGame* g = Find(game);
+  return g ? g->solver.get() : nullptr;
+}
+
+std::string LevelSolver::NameOf(int game) {
+  const DemoGame* g = Find(game);
+  return g ? g->name : "game " + std::to_string(game);
+}
+
+int LevelSolver::GameNamed(std::string_view name) {
+  for (auto& g : Registered())
+    if (g.name == name) return g.game;
+  return 0;
 }
 
 }  // namespace demo

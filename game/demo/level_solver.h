@@ -1,9 +1,11 @@
 // LevelSolver: what a game teaches the demo so that it can finish a level of that game by pointer input
-// alone (drag each piece to where it belongs, paint inside the zones...). Each game registers one.
+// alone (drag each piece to where it belongs, paint inside the zones...). The table of games registers
+// each game with its plan name and its solver.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/routine.h"
 
@@ -20,10 +22,15 @@ class LevelSolver {
   /// not go on instead.
   virtual engine::Routine Solve(DemoPointer& pointer, std::string& stuck) = 0;
 
-  /// Makes `solver` the one for its game (replacing an earlier one).
-  static void Register(std::unique_ptr<LevelSolver> solver);
+  /// Makes `name` (the plan's word, "jigsaw") and `solver` (null: the demo cannot play its levels) the
+  /// ones of game `game`, replacing earlier ones.
+  static void Register(int game, std::string name, std::unique_ptr<LevelSolver> solver);
   /// The solver registered for `game`, or null.
   static LevelSolver* For(int game);
+  /// The registered name of `game` ("game N" when none is).
+  static std::string NameOf(int game);
+  /// The game registered as `name`, or 0.
+  static int GameNamed(std::string_view name);
 };
 
 }  // namespace demo

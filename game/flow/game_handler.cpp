@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "game/flow/scene_controller.h"
 #include "game/shell/game_bus.h"
+#include "game/shell/game_type.h"
+#include "game/shell/global_di_handler.h"
 
 namespace flow {
 
@@ -10,9 +13,22 @@ void GameHandler::Awake() {
   shell::GameBus::MenuLoaded.AddListener(*this, [this] { Owner().SetActive(false); });
 }
 
+void GameHandler::Start() {
+  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<SceneController>();
+  if (!sceneController) return;
+  // Next level and replay reach every handler; only the game on screen starts its level.
+  sceneController->onGameSceneLoaded.AddListener(*this, [this](int level) {
+    if (Owner().ActiveInHierarchy()) StartManager(level);
+  });
+}
+
 void GameHandler::InitGameLevel(int /*gameType*/, int level) {
   Owner().SetActive(true);
   Owner().SetAsLastSibling();
+  StartManager(level);
+}
+
+void GameHandler::StartManager(int level) {
   auto* starter = dynamic_cast<LevelStarter*>(gameManager.Get());
   if (!starter) {
     // A game whose manager has not been built shows its empty view; the back button still works.
@@ -20,6 +36,16 @@ void GameHandler::InitGameLevel(int /*gameType*/, int level) {
     return;
   }
   starter->StartLevel(level);
+}
+
+GameHandler* AddGameHandler(engine::SceneObject& view, int gameType) {
+  switch (gameType) {
+    case shell::Merge: return &view.AddComponent<MixupGameHandler>();
+    case shell::PutIn: return &view.AddComponent<PutInGameHandler>();
+    case shell::Jigsaw: return &view.AddComponent<JigsawGameHandler>();
+    case shell::Painting: return &view.AddComponent<PaintingGameHandler>();
+    default: return nullptr;
+  }
 }
 
 }  // namespace flow

@@ -1,5 +1,8 @@
 #include "game/flow/games_handler.h"
 
+#include <type_traits>
+
+#include "engine/core/assert.h"
 #include "game/shell/game_bus.h"
 #include "game/shell/game_type.h"
 
@@ -9,15 +12,33 @@ void GamesHandler::ShowGame(int gameType, int level) {
   shell::GameBus::MenuLoaded.Invoke();
   shell::GameBus::ResetGameEvent.Invoke();
   shell::GameBus::StartGameEvent.Invoke();
-  GameHandler* handler = nullptr;
+  if (GameHandler* handler = HandlerFor(gameType)) handler->InitGameLevel(gameType, level);
+}
+
+GameHandler* GamesHandler::HandlerFor(int gameType) const {
   switch (gameType) {
-    case shell::Merge: handler = mixupGameHandler.Get(); break;
-    case shell::PutIn: handler = putInGameHandler.Get(); break;
-    case shell::Jigsaw: handler = jigsawGameHandler.Get(); break;
-    case shell::Painting: handler = paintingGameHandler.Get(); break;
-    default: return;
+    case shell::Merge: return mixupGameHandler.Get();
+    case shell::PutIn: return putInGameHandler.Get();
+    case shell::Jigsaw: return jigsawGameHandler.Get();
+    case shell::Painting: return paintingGameHandler.Get();
+    default: return nullptr;
   }
-  if (handler) handler->InitGameLevel(gameType, level);
+}
+
+void GamesHandler::SetHandler(int gameType, GameHandler* handler) {
+  auto set = [&](auto& field) {
+    using Handler = std::remove_pointer_t<decltype(field.Get())>;
+    auto* typed = dynamic_cast<Handler*>(handler);
+    PLAYROOM_ASSERT(typed || !handler, "a game's handler must be of that game's handler class");
+    field = typed;
+  };
+  switch (gameType) {
+    case shell::Merge: set(mixupGameHandler); break;
+    case shell::PutIn: set(putInGameHandler); break;
+    case shell::Jigsaw: set(jigsawGameHandler); break;
+    case shell::Painting: set(paintingGameHandler); break;
+    default: PLAYROOM_ASSERT(false, "no such game"); break;
+  }
 }
 
 }  // namespace flow

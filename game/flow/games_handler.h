@@ -16,6 +16,10 @@ class GamesHandler : public shell::PerstitentObject<GamesHandler> {
 
   /// Raises MenuLoaded, ResetGameEvent and StartGameEvent, then starts `level` in game `gameType`.
   void ShowGame(int gameType, int level);
+  /// The handler of `gameType` (a GameType value), or null.
+  GameHandler* HandlerFor(int gameType) const;
+  /// Makes `handler` the one of `gameType`; it must be that game's handler class.
+  void SetHandler(int gameType, GameHandler* handler);
 };
 
 }  // namespace flow

@@ -10,7 +10,6 @@
 #include "game/flow/scene_controller.h"
 #include "game/scenes/complete_level_window_template.h"
 #include "game/scenes/game_views.h"
-#include "game/scenes/jigsaw_view.h"
 #include "game/scenes/level_screen_layout.h"
 #include "game/scenes/scene_installer.h"
 #include "game/scenes/scene_parts.h"
@@ -81,17 +80,7 @@ void BuildGameScene(engine::Scene& scene) {
                                return BuildCompleteLevelWindow(parent);
                              }});
 
-  GameViews views = BuildGameViews(holder, windows);
-  engine::SceneObject* jigsawBack = views.jigsaw->Owner().FindChild("SafeArea/BackButton");
-  JigsawView jigsaw = BuildJigsawView(*views.content[2],
-                                      {.background = false,
-                                       .backButton = jigsawBack ? jigsawBack->GetComponent<engine::Button>() : nullptr,
-                                       .onBack = {}});
-  views.jigsaw->gameManager = jigsaw.manager;
-  games.mixupGameHandler = views.mixup;
-  games.putInGameHandler = views.putIn;
-  games.jigsawGameHandler = views.jigsaw;
-  games.paintingGameHandler = views.painting;
+  BuildGameViews(holder, windows, games);
 
   engine::SceneObject& screenManagerObject = canvas.CreateChild("ScreenManager");
   auto& screenManager = screenManagerObject.AddComponent<ui::ScreenManager>();
@@ -113,10 +102,10 @@ void BuildGameScene(engine::Scene& scene) {
   local.BindFound<flow::SceneController>();
   local.BindFound<shell::PlatformController>();
   local.BindField<flow::GamesHandler>(&games);
-  local.BindField<flow::PutInGameHandler>(views.putIn);
-  local.BindField<flow::MixupGameHandler>(views.mixup);
-  local.BindField<flow::JigsawGameHandler>(views.jigsaw);
-  local.BindField<flow::PaintingGameHandler>(views.painting);
+  local.BindField<flow::PutInGameHandler>(games.putInGameHandler.Get());
+  local.BindField<flow::MixupGameHandler>(games.mixupGameHandler.Get());
+  local.BindField<flow::JigsawGameHandler>(games.jigsawGameHandler.Get());
+  local.BindField<flow::PaintingGameHandler>(games.paintingGameHandler.Get());
   installers.AddComponent<SceneInstaller>();
 }
 

@@ -1,25 +1,18 @@
-// The four games' views: each fills the screen with its game's backdrop and has the back button at
-// the top-left of the safe area. A game's own builder adds its board and manager into its view.
+// The games' views: each fills the screen with its game's backdrop, has the back button at the top-left
+// of the safe area and the game's handler; the game's own builder (a row of the table of games) adds its
+// board and manager into it.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/core/scene_object.h"
-#include "game/flow/game_handler.h"
+#include "game/flow/games_handler.h"
 #include "game/ui/window_manager.h"
 
 namespace scenes {
 
-struct GameViews {
-  flow::MixupGameHandler* mixup = nullptr;
-  flow::PutInGameHandler* putIn = nullptr;
-  flow::JigsawGameHandler* jigsaw = nullptr;
-  flow::PaintingGameHandler* painting = nullptr;
-  /// Each view's content area (inside the safe area, under the back button), in game order.
-  std::array<engine::SceneObject*, 4> content{};
-};
-
-/// Builds the four views under `parent`, inactive; their back buttons go through `windows`.
-GameViews BuildGameViews(engine::SceneObject& parent, ui::WindowManager& windows);
+/// Builds every game's view under `parent`, inactive, in the table's order; their back buttons go
+/// through `windows`, and each handler (with its game's manager) is set on `games`.
+void BuildGameViews(engine::SceneObject& parent, ui::WindowManager& windows, flow::GamesHandler& games);
 
 }  // namespace scenes

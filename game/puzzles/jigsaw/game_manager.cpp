@@ -43,7 +43,6 @@ void GameManager::Awake() { FindCollaborators(); }
 void GameManager::FindCollaborators() {
   if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
   if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
 }
 
 void GameManager::Start() {
@@ -69,21 +68,10 @@ engine::Routine GameManager::FirstStart() {
   if (baseLayout) board.SetPosition(baseLayout->Rect().Position());
 
   puzzleObject->Initialize(piecePositions, draggingArea, false, {});
-  if (sceneController && !listening_) {
-    levelStartListener_ = sceneController->onGameSceneLoaded.AddListener(*this, [this](int level) { StartLevel(level); });
-    listening_ = true;
-  }
   puzzleObject->OnLevelComplete.AddListener(*this, [this] { OnLevelComplete(); });
 }
 
-void GameManager::OnDestroy() {
-  if (sceneController && listening_) sceneController->onGameSceneLoaded.RemoveListener(levelStartListener_);
-  listening_ = false;
-}
-
 void GameManager::StartLevel(int level) {
-  // The flow calls every game's manager when a level moves on; only the game on screen starts one.
-  if (!Owner().ActiveInHierarchy()) return;
   FindCollaborators();
   if (Hint::Instance) Hint::Instance->Owner().SetActive(false);
   shell::GameBus::ResetGameEvent.Invoke();

@@ -20,7 +20,6 @@
 #include "game/audio/sounds_manager.h"
 #include "game/content/so_level.h"
 #include "game/flow/level_starter.h"
-#include "game/flow/scene_controller.h"
 #include "game/celebration/bg_complete.h"
 #include "game/shell/device_controller.h"
 
@@ -65,7 +64,6 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// From the service lookup unless set.
   engine::Ref<audio::SoundsManager> soundsManager;
   engine::Ref<shell::DeviceController> deviceController;
-  engine::Ref<flow::SceneController> sceneController;
   /// The record of the level being played (shared by every Jigsaw manager).
   static const std::shared_ptr<content::SOLevel>& LevelSO() { return levelSO_; }
 
@@ -88,7 +86,6 @@ class GameManager : public engine::Component, public flow::LevelStarter {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   /// Looks up the collaborators that were not set (the managers may be made after this view).
@@ -96,8 +93,6 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   engine::Routine FirstStart();
   engine::Routine ShowSecondAnimation();
   static inline std::shared_ptr<content::SOLevel> levelSO_;
-  engine::ListenerId levelStartListener_{};
-  bool listening_ = false;
 };
 
 }  // namespace puzzles::jigsaw

@@ -12,6 +12,7 @@
 #include "game/save/save_manager.h"
 #include "game/shell/game_type.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/games_table.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/menu_animation.h"
 #include "tests/support/temp_data_dir.h"
@@ -24,6 +25,7 @@ class DemoPlayerTest : public testing_support::UiFixture {
   DemoPlayerTest() {
     setenv("PLAYROOM_PREFS_KEY", "demo-test", 1);
     save::EncryptKey::ResetInstance();
+    scenes::RegisterDemoGames();
     scenes::BuildStartupScene(scene, scenes::BuildGameScene);
   }
   ~DemoPlayerTest() override {
@@ -85,6 +87,7 @@ TEST(DemoPlansTest, KnownPlansAreTheTourAndLevelRangesOfGamesThatCanBeSolved) {
     const char* plan;
     bool known;
   };
+  scenes::RegisterDemoGames();
   for (Case c : {Case{"menu-tour", true}, {"jigsaw:1-3", true}, {"jigsaw:5-5", true}, {"jigsaw:3-1", false},
                  {"jigsaw:0-2", false}, {"jigsaw:1-", false}, {"jigsaw", false}, {"dragons:1-2", false},
                  {"painting:1-2", false} /* no solver yet */, {"", false}})

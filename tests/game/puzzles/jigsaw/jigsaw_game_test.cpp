@@ -293,15 +293,6 @@ TEST_F(JigsawGameTest, TheAnimationCounterLivesInThePreferencesAcrossRuns) {
   EXPECT_EQ(save::SaveManager::GetInt("PlanetKeys", -1), 0);
 }
 
-TEST_F(JigsawGameTest, AManagerOffScreenIgnoresTheFlowsLevelStarts) {
-  view.root->SetActive(false);
-  std::size_t before = starts.size();
-  controller->onGameSceneLoaded.Invoke(2);
-  Step();
-  EXPECT_EQ(starts.size(), before);
-  EXPECT_FALSE(GameManager::LevelSO() && GameManager::LevelSO()->levelNum == 2);
-}
-
 // Runs a solver the way the demo player does: as a routine of a component of its own.
 class SolverRunner : public engine::Component {
  public:

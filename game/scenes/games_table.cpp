@@ -1,0 +1,37 @@
+#include "game/scenes/games_table.h"
+
+#include <array>
+
+#include "game/demo/jigsaw_solver.h"
+#include "game/scenes/jigsaw_view.h"
+#include "game/shell/game_type.h"
+
+namespace scenes {
+namespace {
+
+engine::Component* BuildJigsaw(const GameViewParts& parts) {
+  return BuildJigsawView(parts.content, {.background = false, .backButton = parts.backButton, .onBack = {}}).manager.Get();
+}
+
+template <class Solver>
+std::unique_ptr<demo::LevelSolver> Make() {
+  return std::make_unique<Solver>();
+}
+
+const std::array<GameRow, 4> kGames{{
+    {shell::PutIn, "putin", "PutInView", "game_background_putin", nullptr, nullptr},
+    {shell::Merge, "mixup", "MixupView", "game_background_mixup", nullptr, nullptr},
+    {shell::Jigsaw, "jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw, &Make<demo::JigsawSolver>},
+    {shell::Painting, "painting", "PaintingView", "game_background_painting", nullptr, nullptr},
+}};
+
+}  // namespace
+
+std::span<const GameRow> GamesTable() { return kGames; }
+
+void RegisterDemoGames() {
+  for (const GameRow& row : kGames)
+    demo::LevelSolver::Register(row.type, std::string(row.name), row.makeSolver ? row.makeSolver() : nullptr);
+}
+
+}  // namespace scenes
