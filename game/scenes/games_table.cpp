@@ -19,10 +19,12 @@ std::unique_ptr<demo::LevelSolver> Make() {
 }
 
 const std::array<GameRow, 4> kGames{{
-    {shell::PutIn, "putin", "PutInView", "game_background_putin", nullptr, nullptr},
-    {shell::Merge, "mixup", "MixupView", "game_background_mixup", nullptr, nullptr},
-    {shell::Jigsaw, "jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw, &Make<demo::JigsawSolver>},
-    {shell::Painting, "painting", "PaintingView", "game_background_painting", nullptr, nullptr},
+    {shell::PutIn, "putin", "PutInButton", "button_putin", "PutInView", "game_background_putin", nullptr, nullptr},
+    {shell::Merge, "mixup", "MixupButton", "button_mixup", "MixupView", "game_background_mixup", nullptr, nullptr},
+    {shell::Jigsaw, "jigsaw", "JigsawButton", "button_jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw,
+     &Make<demo::JigsawSolver>},
+    {shell::Painting, "painting", "PaintingButton", "button_painting", "PaintingView", "game_background_painting",
+     nullptr, nullptr},
 }};
 
 }  // namespace

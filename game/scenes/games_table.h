@@ -1,5 +1,5 @@
 // The table of the four games, in the menu's button order. Everything that treats the games alike loops
-// over it: the game scene builds each view and its handler, the flow reaches each handler, the demo
+// over it: the menu builds a button for each, the game scene builds each view and its handler, the flow reaches each handler, the demo
 // learns each game's plan name and solver. Adding a game is a row here and its folders.
 #pragma once
 
@@ -27,6 +27,8 @@ struct GameRow {
   int type;
   /// The game's word in demo plans ("jigsaw:1-3") and logs.
   std::string_view name;
+  /// The menu's button: its object name and its art.
+  std::string_view buttonName, buttonArt;
   /// The view's object name and its background art.
   std::string_view viewName, backdrop;
   /// Builds the board and manager into the view and returns the manager (a flow::LevelStarter); null

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/motion/clip_player.h"
+#include "game/scenes/games_table.h"
 #include "game/scenes/scene_parts.h"
 #include "game/ui/button_anim.h"
 #include "game/ui/menu_buttons_group.h"
@@ -42,15 +43,15 @@ MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
   menu.menuScreen = &screen;
   menu._cloudsAnimation = &cloudsClip;
   menu._uiElementList = {&logo};
-  const std::array<const char*, 4> art{"button_putin", "button_mixup", "button_jigsaw", "button_painting"};
-  const std::array<const char*, 4> names{"PutInButton", "MixupButton", "JigsawButton", "PaintingButton"};
-  for (int i = 0; i < 4; ++i) {
-    auto& button = ArtButton(row, names[std::size_t(i)], art[std::size_t(i)], {0.5f, 0.5f},
+  const auto games = GamesTable();
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const GameRow& game = games[i];
+    auto& button = ArtButton(row, std::string(game.buttonName), game.buttonArt, {0.5f, 0.5f},
                              {-660 + 440 * float(i), 0}, {380, 380});
     engine::SceneObject& object = button.Owner();
     // A white copy of the button over it, invisible until a tap makes it flash.
     engine::SceneObject& flash = Fill(object, "Flash");
-    auto& white = Picture(flash, art[std::size_t(i)]);
+    auto& white = Picture(flash, game.buttonArt);
     white.color = {1, 1, 1, 0};
     auto& feedback = object.AddComponent<ui::ButtonAnim>();
     feedback.btn = &button;
