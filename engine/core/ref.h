@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -22,8 +23,9 @@ class Ref {
 
   /// The target, or null once it has been destroyed.
   T* Get() const { return handle_ && handle_->object ? target_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  /// The target; a debug build stops on an empty handle (a release build reads null as before).
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
   bool operator==(const T* other) const { return Get() == other; }
@@ -32,6 +34,13 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+  T* Checked() const {
+    T* target = Get();
+#ifndef NDEBUG
+    PLAYROOM_ASSERT(target, "dereferenced an empty Ref (its target is gone or was never set)");
+#endif
+    return target;
+  }
   std::shared_ptr<ObjectHandle> handle_;
   T* target_ = nullptr;
 };
