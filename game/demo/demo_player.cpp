@@ -172,19 +172,18 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
   }
   co_await OpenLevelScreen(game);
   if (Failed()) co_return;
-  ui::LevelScreen& screen = *screen_;
-  if (std::size_t(first) > screen.levelItems.size() || !screen.levelItems[std::size_t(first - 1)]) {
+  engine::Ref<ui::LevelScreen> screen = screen_;
+  if (!screen || std::size_t(first) > screen->levelItems.size() || !screen->levelItems[std::size_t(first - 1)]) {
     Stuck(fmt::format("level {} on the {} level screen", first, name));
     co_return;
   }
   // Page forward to the page that holds the first level.
-  ui::PointsManager* points = screen.PointsManager.Get();
-  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
+  engine::Ref<ui::LevelPageScroller> scroller = screen->pageScroller;
   const int page = flow::SceneController::PageOfLevel(first);
-  while (!Failed() && points && scroller && scroller->CurrentPage() < page) co_await NextPage(screen, name);
-  if (Failed()) co_return;
+  while (!Failed() && screen && scroller && scroller->CurrentPage() < page) co_await NextPage(*screen, name);
+  if (Failed() || !screen) co_return;
   engine::Log::Info("demo: {} level {}", name, first);
-  co_await pointer_->Tap(DemoPointer::CenterOf(screen.levelItems[std::size_t(first - 1)]->Owner()));
+  co_await pointer_->Tap(DemoPointer::CenterOf(screen->levelItems[std::size_t(first - 1)]->Owner()));
   engine::Ref<engine::Component> handler = HandlerOf(game);
   co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
                    fmt::format("the {} game after tapping level {}", name, first));
@@ -216,7 +215,7 @@ engine::Routine DemoPlayer::TourGame(int game) {
   if (Failed()) co_return;
   engine::Ref<ui::LevelScreen> screen = screen_;
   co_await PageThrough(*screen, name);
-  if (Failed()) co_return;
+  if (Failed() || !screen) co_return;
 
   // The first level: its tile, then the game's view.
   engine::Log::Info("demo: {} level 1", name);
@@ -239,7 +238,7 @@ engine::Routine DemoPlayer::TourGame(int game) {
   co_await engine::Wait(0.8f);
   Shot(name + "-levels-again");
 
-  auto* manager = engine.FindObjectOfType<ui::ScreenManager>();
+  engine::Ref<ui::ScreenManager> manager = engine.FindObjectOfType<ui::ScreenManager>();
   if (!manager || !manager->backButton) {
     Stuck("the level screen's back button");
     co_return;
@@ -253,7 +252,7 @@ engine::Routine DemoPlayer::TourGame(int game) {
 
 engine::Routine DemoPlayer::NextPage(ui::LevelScreen& screen, const std::string& name) {
   ui::PointsManager* points = screen.PointsManager.Get();
-  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
+  engine::Ref<ui::LevelPageScroller> scroller = screen.pageScroller;
   const int page = scroller ? scroller->CurrentPage() : 0;
   engine::SceneObject* right = points ? Showing(points->buttonRight.Get(), points->buttonRight2.Get()) : nullptr;
   if (!scroller || !right) {
@@ -262,32 +261,31 @@ engine::Routine DemoPlayer::NextPage(ui::LevelScreen& screen, const std::string&
   }
   engine::Ref<ui::LevelScreen> alive = &screen;
   co_await pointer_->Tap(DemoPointer::CenterOf(*right));
-  co_await WaitFor([&] { return alive && scroller->CurrentPage() == page + 1; }, 2,
+  co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == page + 1; }, 2,
                    fmt::format("page {} of the {} level screen", page + 2, name));
   co_await engine::Wait(0.5f);
 }
 
 engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::string& name) {
-  ui::PointsManager* points = screen.PointsManager.Get();
-  ui::LevelPageScroller* scroller = screen.pageScroller.Get();
-  if (!points || !scroller) {
+  engine::Ref<ui::LevelPageScroller> scroller = screen.pageScroller;
+  if (!screen.PointsManager || !scroller) {
     Stuck("the " + name + " level screen's pages");
     co_return;
   }
   engine::Ref<ui::LevelScreen> alive = &screen;
   // Forward with the arrows, page by page.
-  while (!Failed()) {
+  while (!Failed() && alive && scroller) {
     const int page = scroller->CurrentPage();
     Shot(fmt::format("{}-levels-page{}", name, page + 1));
-    if (page >= screen.pages) break;
-    co_await NextPage(screen, name);
+    if (page >= alive->pages) break;
+    co_await NextPage(*alive, name);
   }
   // Back to the first page with swipes, as a child would.
   const engine::Vec2 size = engine::Engine::Current().ScreenSize();
-  while (!Failed() && scroller->CurrentPage() > 0) {
+  while (!Failed() && alive && scroller && scroller->CurrentPage() > 0) {
     const int page = scroller->CurrentPage();
     co_await pointer_->Swipe({size.x * 0.3f, size.y * 0.9f}, {size.x * 0.75f, size.y * 0.9f});
-    co_await WaitFor([&] { return alive && scroller->CurrentPage() == page - 1; }, 2,
+    co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == page - 1; }, 2,
                      fmt::format("a swipe back to page {} of the {} level screen", page, name));
     co_await engine::Wait(0.4f);
   }

@@ -72,11 +72,18 @@ engine::Routine InitialLoadingManager::Loading() {
 void InitialLoadingManager::OnActiveSceneChanged(engine::Scene& scene) {
   if (listening_) engine::Engine::Current().sceneLoaded.RemoveListener(sceneChangedListener_);
   listening_ = false;
-  StartRoutine(HandOverRoutine(scene));
+  StartRoutine(HandOverRoutine(scene.Name()));
 }
 
-engine::Routine InitialLoadingManager::HandOverRoutine(engine::Scene& gameScene) {
+engine::Routine InitialLoadingManager::HandOverRoutine(std::string sceneName) {
   co_await engine::NextFrame();
+  // Found again after the wait: a scene unloaded meanwhile must not be reached through a stale reference.
+  engine::Scene* loaded = engine::Engine::Current().FindScene(sceneName);
+  if (!loaded) {
+    engine::Log::Error("InitialLoadingManager: the scene \"{}\" is gone before the hand-over", sceneName);
+    co_return;
+  }
+  engine::Scene& gameScene = *loaded;
   engine::SceneObject* screenManager = gameScene.Find("ScreenManager");
   if (screenManager && menuScreen && handOver.giveMenuScreen) handOver.giveMenuScreen(*screenManager, *menuScreen);
   // This manager already lives in the kept-alive scene (its parent is kept across loads), so it stays

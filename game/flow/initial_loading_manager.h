@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -75,7 +76,7 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
 
  private:
   engine::Routine Loading();
-  engine::Routine HandOverRoutine(engine::Scene& gameScene);
+  engine::Routine HandOverRoutine(std::string sceneName);
   void OnActiveSceneChanged(engine::Scene& scene);
   void FadeOut();
 
