@@ -37,6 +37,7 @@ std::uint64_t TweenManager::Add(std::unique_ptr<TweenNode> node) {
   node->id = gNextId++;
   nodes_[node->id] = node.get();
   TweenNode* added = node.get();
+  added->bornFrame = Time::FrameCount();
   roots_.push_back(std::move(node));
   if (carry_ > 0 && !added->paused) added->Goto(carry_);
   return added->id;
@@ -78,7 +79,9 @@ void TweenManager::Step() {
       Unregister(*node);  // silently: the object it animated is gone
       continue;
     }
-    if (node->paused) continue;
+    // A tween made earlier in this frame starts counting from the next one, the way a routine's wait
+    // does; stepping it now would end every tween-built timer one frame early.
+    if (node->paused || node->bornFrame == Time::FrameCount()) continue;
     const double dt = node->realtime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     const bool done = node->Goto(node->position + dt);
     if (node->killed) continue;

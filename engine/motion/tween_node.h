@@ -37,6 +37,7 @@ class TweenNode {
 
   /// Position on its own timeline, seconds.
   double position = 0;
+  std::int64_t bornFrame = -1;  // the frame it was added in (Time::FrameCount)
   bool started = false;    // start values captured
   bool completed = false;  // reached the end (in this pass)
   bool killed = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/motion/sequence.h"
 #include "engine/ui/canvas_group.h"
@@ -89,6 +91,35 @@ TEST_F(TweenTest, TweenStartedOnCompletionTakesTheLeftoverTime) {
   EXPECT_FLOAT_EQ(rect.localScale.x, 1.8f) << "0.1 s into the way down at 0.6 s";
   Step(2, 0.2);
   EXPECT_TRUE(down) << "the chain ends at 1.0 s, not a frame later";
+}
+
+// Starts, from its first Update, a tween and a routine wait of the same length and notes the frame each ends.
+class TimerPair : public engine::Component {
+ public:
+  engine::UiRect* rect = nullptr;
+  std::int64_t tweenEnd = -1, waitEnd = -1;
+
+ protected:
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    Tween::AnchorMoveX(*rect, {.to = 10, .duration = 1, .onComplete = [this] { tweenEnd = engine::Time::FrameCount(); }});
+    StartRoutine([](TimerPair* self) -> engine::Routine {
+      co_await engine::Wait(1);
+      self->waitEnd = engine::Time::FrameCount();
+    }(this));
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameEndsOnTheSameFrameAsARoutineWaitOfItsLength) {
+  auto& pair = piece.AddComponent<TimerPair>();
+  pair.rect = &rect;
+  Run(2);
+  ASSERT_GT(pair.waitEnd, 0);
+  EXPECT_EQ(pair.tweenEnd, pair.waitEnd) << "a tween-built timer lost a frame";
 }
 
 TEST_F(TweenTest, KillByTargetAndKillAll) {
