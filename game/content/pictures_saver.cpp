@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/run_state.h"
 #include "game/content/images_manager.h"
 #include "game/shell/const.h"
 
@@ -21,5 +22,13 @@ std::shared_ptr<engine::Texture> PicturesSaver::LoadBgPicture(int level) {
 void PicturesSaver::SavePicture(const std::shared_ptr<engine::Texture>& /*picture*/, int /*level*/) {
   if (onSave.ListenerCount() > 0) onSave.Invoke();
 }
+
+namespace {
+// The events live for the whole run; tests drop their listeners between cases.
+const engine::RunState::Reset picturesSaverRunState{[] {
+  PicturesSaver::onTextureLoaded.RemoveAllListeners();
+  PicturesSaver::onSave.RemoveAllListeners();
+}};
+}  // namespace
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/application.h"
 #include "engine/ui/event_system.h"
 #include "game/content/so_levels_container.h"
@@ -94,5 +95,10 @@ engine::Routine SceneController::ReturnToMenu(bool toMain) {
   shell::GameBus::MenuLoaded.Invoke();
   shell::GameBus::LeaveGameEvent.Invoke(toMain);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep sceneControllerRunState{SceneController::currentLevel, SceneController::currentGameIndex};
+}  // namespace
 
 }  // namespace flow

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_titles.h"
@@ -181,5 +182,10 @@ void PuzzleObject::ShowLevelComplete() {
   if (preImage) preImage->Owner().SetActive(true);
   if (flow::SceneController* flowController = Flow()) flowController->CompleteLevel();
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep puzzleObjectRunState{PuzzleObject::completeCounter};
+}  // namespace
 
 }  // namespace puzzles

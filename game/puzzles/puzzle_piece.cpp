@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
@@ -121,5 +122,10 @@ void PuzzlePiece::OnEndDrag(engine::PointerEventData&) {
 void PuzzlePiece::Update() {
   if (isDrag && isPuzzleActive) Rect().SetPosition(currentPos);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep puzzlePieceRunState{PuzzlePiece::MIN_SCALE};
+}  // namespace
 
 }  // namespace puzzles

@@ -1,5 +1,6 @@
 #include "game/scenes/startup_scene.h"
 
+#include "engine/core/run_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -8,6 +9,7 @@
 #include "game/scenes/scene_parts.h"
 #include "game/ui/menu_buttons_group.h"
 #include "game/ui/metrics/screen_data.h"
+#include "game/ui/metrics/screen_metrics.h"
 #include "game/ui/screen_manager.h"
 
 namespace scenes {
@@ -65,5 +67,10 @@ void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder b
   };
   root.SetActive(true);
 }
+
+namespace {
+// Start-up stores the canvas factor for the whole run; tests put it back between cases.
+const engine::RunState::Keep startupSceneRunState{ui::ScreenMetrics::MainCanvasScaleFactor};
+}  // namespace
 
 }  // namespace scenes

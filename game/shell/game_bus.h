@@ -1,6 +1,7 @@
 // GameBus: the game-wide events through which components that do not know each other announce and hear
 // moments (a game starts, the menu is back, a page opens, a clip is to be played). Listeners run in
-// subscription order; a listener added with an owner is skipped once that owner is destroyed.
+// subscription order; a listener added with an owner is skipped once that owner is destroyed. The events
+// are defined in game_bus.cpp, which also registers their reset with engine::RunState.
 #pragma once
 
 #include <cstdint>
@@ -23,44 +24,47 @@ using PlainEvent = engine::Event<>;
 
 class GameBus {
  public:
+  /// Drops every listener of every event (tests start each case from an empty bus).
+  static void RemoveAllListeners();
+
   /// A piece's shine ended, or a drop-on-pieces put animation ended.
-  static inline PlainEvent AnimationEndedEvent;
+  static PlainEvent AnimationEndedEvent;
   /// The put-in board checks a turn.
-  static inline PlainEvent DropObjectEvent;
+  static PlainEvent DropObjectEvent;
   /// A level (re)starts.
-  static inline PlainEvent ResetGameEvent;
+  static PlainEvent ResetGameEvent;
   /// A puzzle board finished, after progress was saved.
-  static inline PlainEvent GameCompletedEvent;
+  static PlainEvent GameCompletedEvent;
   /// A Mixup board has been built.
-  static inline ::shell::InitAnchorsEvent InitAnchorsEvent;
+  static ::shell::InitAnchorsEvent InitAnchorsEvent;
   /// A voice clip is to be played.
-  static inline ::shell::PlayClipEvent PlayClipEvent;
+  static ::shell::PlayClipEvent PlayClipEvent;
   /// The loading panel shows (true) or hides (false).
-  static inline BoolEvent AsyncLoadEvent;
+  static BoolEvent AsyncLoadEvent;
   /// The level screen's current page (index).
-  static inline IntEvent PageOpenEvent;
+  static IntEvent PageOpenEvent;
   /// A page change of the level screen ended (index).
-  static inline IntEvent PageStopEvent;
+  static IntEvent PageStopEvent;
   /// The menu side is back: game views close.
-  static inline PlainEvent MenuLoaded;
+  static PlainEvent MenuLoaded;
   /// The level screen replaces the main menu.
-  static inline PlainEvent HideMenu;
+  static PlainEvent HideMenu;
   /// Leaving a game: true to the main menu, false to the level screen.
-  static inline BoolEvent LeaveGameEvent;
+  static BoolEvent LeaveGameEvent;
   /// A game's view is shown.
-  static inline PlainEvent StartGameEvent;
+  static PlainEvent StartGameEvent;
   /// A painting level's picture changed (level number).
-  static inline IntEvent UpdateImages;
+  static IntEvent UpdateImages;
   /// The touch blocker shows (true) or hides (false).
-  static inline BoolEvent BlockEvent;
-  static inline PlainEvent LevelItemClickAnimStartedEvent;
-  static inline PlainEvent LevelItemClickAnimFinishedEvent;
-  static inline PlainEvent AnimateBtns;
+  static BoolEvent BlockEvent;
+  static PlainEvent LevelItemClickAnimStartedEvent;
+  static PlainEvent LevelItemClickAnimFinishedEvent;
+  static PlainEvent AnimateBtns;
   /// Level items take this scale factor.
-  static inline IntEvent ScaleEvent;
+  static IntEvent ScaleEvent;
   /// The screen orientation changed.
-  static inline PlainEvent ResetLevelScreen;
-  static inline PlainEvent ActivateLevelScreen;
+  static PlainEvent ResetLevelScreen;
+  static PlainEvent ActivateLevelScreen;
 };
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "game/audio/sounds_titles.h"
@@ -171,5 +172,10 @@ void LevelItem::ClickTimersDone() {
   GameBus::AsyncLoadEvent.Invoke(false);
   GameBus::LevelItemClickAnimFinishedEvent.Invoke();
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep levelItemRunState{LevelItem::GameType, LevelItem::lastActivePage};
+}  // namespace
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "game/ui/screen_aspect.h"
 #include "engine/ui/event_system.h"
 #include "game/save/level_status_controller.h"
@@ -129,5 +130,10 @@ void LevelScreen::OnBtnBackClick() {
   if (_isTouchDisabled) return;
   if (screenManager) screenManager->ShowMainScreen(true);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep levelScreenRunState{LevelScreen::CurrentGameIndex};
+}  // namespace
 
 }  // namespace ui

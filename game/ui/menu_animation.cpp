@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -153,5 +154,10 @@ void MenuAnimation::OnGameButtonClicked(engine::SceneObject& button, int index) 
   }
   manager->ShowLevelsDelay(game);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep menuAnimationRunState{MenuAnimation::_finalSoundToBgMusicDelay, MenuAnimation::_isFirstEntering, MenuAnimation::_areButtonsEnabled};
+}  // namespace
 
 }  // namespace ui

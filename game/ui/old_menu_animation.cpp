@@ -1,5 +1,6 @@
 #include "game/ui/old_menu_animation.h"
 
+#include "engine/core/run_state.h"
 #include "game/audio/sounds_titles.h"
 #include "game/shell/game_bus.h"
 #include "game/shell/global_di_handler.h"
@@ -89,5 +90,10 @@ engine::Routine OldMenuAnimation::FirstStart() {
   if (auto* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::FinalSound);
   co_await engine::Wait(_scaleDuraction);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep oldMenuAnimationRunState{OldMenuAnimation::_isFirstStart, OldMenuAnimation::_isClouds};
+}  // namespace
 
 }  // namespace ui

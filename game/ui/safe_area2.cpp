@@ -1,6 +1,7 @@
 #include "game/ui/safe_area2.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 
@@ -89,5 +90,10 @@ void SafeArea2::ApplySafeArea(engine::Rect r) {
     engine::Log::Info("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", Owner().Name(),
                       r.x, r.y, r.width, r.height, w, h);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep safeArea2RunState{SafeArea2::Sim};
+}  // namespace
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "game/ui/skeleton_anims_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 namespace ui {
 
@@ -31,5 +32,10 @@ void SkeletonAnimsController::OnDisable() {
   Owner().SetActive(false);
   onCloseEvent.Invoke();
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep skeletonAnimsRunState{SkeletonAnimsController::animsCounter};
+}  // namespace
 
 }  // namespace ui

@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/initial_loading_manager.h"
 #include "game/flow/scene_controller.h"
-#include "game/save/encrypt_key.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/startup_scene.h"
 #include "game/shell/game_bus.h"
 #include "game/ui/level_item.h"
 #include "game/ui/level_page_scroller.h"
@@ -25,50 +20,17 @@
 #include "game/ui/points_manager.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/selected_point.h"
-#include "tests/support/temp_data_dir.h"
-#include "tests/support/ui_fixture.h"
+#include "tests/support/real_game_fixture.h"
 
 namespace {
 
 using engine::SceneObject;
-using engine::Vec2;
 using shell::GameBus;
 
-class MenuToLevelTest : public testing_support::UiFixture {
- protected:
-  MenuToLevelTest() {
-    setenv("PLAYROOM_PREFS_KEY", "e2e-test", 1);
-    save::EncryptKey::ResetInstance();
-    engine::AudioSystem::Get().SoundStarted.AddListener([this](const engine::SoundStart& s) { sounds.push_back(s); });
-  }
-  ~MenuToLevelTest() override {
-    unsetenv("PLAYROOM_PREFS_KEY");
-    save::EncryptKey::ResetInstance();
-  }
-
-  void Swipe(Vec2 from, Vec2 to) {
-    Pointer().PressAt(from, engine::PointerSource::Touch);
-    Step();
-    for (int i = 1; i <= 15; ++i) {
-      const float t = float(i) / 15;
-      Pointer().MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-      Step();
-    }
-    Pointer().Release();
-    Step(2);
-  }
-  double FirstStart(const std::string& clip) const {
-    for (auto& s : sounds)
-      if (s.clip == clip) return s.time;
-    return -1;
-  }
-
-  testing_support::TempDataDir dir;
-  std::vector<engine::SoundStart> sounds;
-};
+class MenuToLevelTest : public testing_support::RealGameFixture {};
 
 TEST_F(MenuToLevelTest, PutInLevelFifteenFromTheSecondPageAndBackToTheMenu) {
-  scenes::BuildStartupScene(scene, scenes::BuildGameScene);
+  StartGame();
 
   // The loading bar: below the ready mark until the game scene is active, full at its activation.
   auto* loading = engine.FindObjectOfType<flow::InitialLoadingManager>();
@@ -101,10 +63,12 @@ TEST_F(MenuToLevelTest, PutInLevelFifteenFromTheSecondPageAndBackToTheMenu) {
 
   // The Put-in button opens the Put-in level screen: 44 levels on four pages, the last with 8.
   std::vector<std::string> bus;
-  GameBus::HideMenu.AddListener([&] { bus.push_back("HideMenu"); });
-  GameBus::MenuLoaded.AddListener([&] { bus.push_back("MenuLoaded"); });
-  GameBus::StartGameEvent.AddListener([&] { bus.push_back("StartGame"); });
-  GameBus::LeaveGameEvent.AddListener([&](bool toMain) { bus.push_back(toMain ? "LeaveGame(main)" : "LeaveGame(levels)"); });
+  SceneObject& listener = engine.CreateScene("Listener").CreateObject("BusListener");  // the start-up scene goes
+  GameBus::HideMenu.AddListener(listener, [&] { bus.push_back("HideMenu"); });
+  GameBus::MenuLoaded.AddListener(listener, [&] { bus.push_back("MenuLoaded"); });
+  GameBus::StartGameEvent.AddListener(listener, [&] { bus.push_back("StartGame"); });
+  GameBus::LeaveGameEvent.AddListener(listener,
+                                      [&](bool toMain) { bus.push_back(toMain ? "LeaveGame(main)" : "LeaveGame(levels)"); });
   Tap(*menu->_gameButtonList[0]);
   EXPECT_FALSE(ui::MenuAnimation::_areButtonsEnabled) << "a tap locks the game buttons";
   ui::LevelScreen* screen = nullptr;

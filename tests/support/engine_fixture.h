@@ -1,4 +1,6 @@
-// A scene test's engine: one scene, a fixed frame time, and a captured log.
+// A scene test's engine: one scene, a fixed frame time, and a captured log. Run-wide state (static
+// events and counters, see engine::RunState) is put back before and after each case, so cases pass
+// alone, together and in any order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 
 namespace testing_support {
 
@@ -13,7 +16,11 @@ class EngineFixture : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;
 
-  EngineFixture() : scene(engine.CreateScene("Test")) { engine::Random::InitState(1234); }
+  EngineFixture() : scene(engine.CreateScene("Test")) {
+    engine::RunState::ResetAll();
+    engine::Random::InitState(1234);
+  }
+  ~EngineFixture() override { engine::RunState::ResetAll(); }
 
   /// Runs `frames` frames of `dt` seconds.
   void Step(int frames = 1, double dt = kDt) {

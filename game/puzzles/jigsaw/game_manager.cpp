@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/screen.h"
 #include "game/audio/sound_changer.h"
@@ -119,5 +120,10 @@ engine::Routine GameManager::ShowSecondAnimation() {
   co_await shell::Yielders::EndOfFrame();
   if (completeAnimation2) completeAnimation2->SetActive(true);
 }
+
+namespace {
+// Counters and flags that live for the whole run; tests put them back between cases.
+const engine::RunState::Keep jigsawManagerRunState{GameManager::completeCounter};
+}  // namespace
 
 }  // namespace puzzles::jigsaw

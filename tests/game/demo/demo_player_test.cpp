@@ -4,33 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/ui/button.h"
-#include "game/save/encrypt_key.h"
 #include "game/save/save_manager.h"
 #include "game/shell/game_type.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/games_table.h"
-#include "game/scenes/startup_scene.h"
 #include "game/ui/menu_animation.h"
-#include "tests/support/temp_data_dir.h"
-#include "tests/support/ui_fixture.h"
+#include "tests/support/real_game_fixture.h"
 
 namespace {
 
-class DemoPlayerTest : public testing_support::UiFixture {
+class DemoPlayerTest : public testing_support::RealGameFixture {
  protected:
   DemoPlayerTest() {
-    setenv("PLAYROOM_PREFS_KEY", "demo-test", 1);
-    save::EncryptKey::ResetInstance();
     scenes::RegisterDemoGames();
-    scenes::BuildStartupScene(scene, scenes::BuildGameScene);
-  }
-  ~DemoPlayerTest() override {
-    unsetenv("PLAYROOM_PREFS_KEY");
-    save::EncryptKey::ResetInstance();
+    StartGame();
   }
 
   demo::DemoPlayer& Player(std::filesystem::path shots = {}, std::string plan = "menu-tour") {
@@ -47,8 +37,6 @@ class DemoPlayerTest : public testing_support::UiFixture {
   void RunWhile(demo::DemoPlayer& player, double seconds) {
     for (int i = 0; i < int(seconds * 60) && player.GetState() == demo::DemoPlayer::State::Running; ++i) Step();
   }
-
-  testing_support::TempDataDir dir;
 };
 
 TEST_F(DemoPlayerTest, MenuTourVisitsEveryGameAndReturnsToTheMenu) {

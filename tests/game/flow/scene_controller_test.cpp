@@ -48,15 +48,14 @@ class SceneControllerTest : public testing_support::EngineFixture {
  protected:
   SceneControllerTest() {
     events.clear();
-    SceneController::currentLevel = 1;
-    SceneController::currentGameIndex = 1;
+    SceneObject& listener = scene.CreateObject("BusListener");
     for (auto* e : {&shell::GameBus::MenuLoaded, &shell::GameBus::ResetGameEvent, &shell::GameBus::StartGameEvent}) {
       static const char* names[] = {"MenuLoaded", "ResetGameEvent", "StartGameEvent"};
       int i = e == &shell::GameBus::MenuLoaded ? 0 : e == &shell::GameBus::ResetGameEvent ? 1 : 2;
-      e->AddListener([i] { events.push_back(names[i]); });
+      e->AddListener(listener, [i] { events.push_back(names[i]); });
     }
     shell::GameBus::LeaveGameEvent.AddListener(
-        [](bool toMain) { events.push_back(toMain ? "LeaveGame(main)" : "LeaveGame(levels)"); });
+        listener, [](bool toMain) { events.push_back(toMain ? "LeaveGame(main)" : "LeaveGame(levels)"); });
 
     SceneObject& games = scene.CreateObject("Games");
     auto& handlers = games.AddComponent<flow::GamesHandler>();

@@ -47,9 +47,10 @@ TEST_F(EventHubTest, DestroyedBoardNoLongerHearsCompletion) {
 
 TEST_F(EventHubTest, PayloadEventsDeliverTheirValuesInSubscriptionOrder) {
   std::vector<std::string> heard;
-  GameBus::PageOpenEvent.AddListener([&](int page) { heard.push_back("a" + std::to_string(page)); });
-  GameBus::PageOpenEvent.AddListener([&](int page) { heard.push_back("b" + std::to_string(page)); });
-  GameBus::LeaveGameEvent.AddListener([&](bool toMain) { heard.push_back(toMain ? "main" : "levels"); });
+  SceneObject& listener = scene.CreateObject("listener");
+  GameBus::PageOpenEvent.AddListener(listener, [&](int page) { heard.push_back("a" + std::to_string(page)); });
+  GameBus::PageOpenEvent.AddListener(listener, [&](int page) { heard.push_back("b" + std::to_string(page)); });
+  GameBus::LeaveGameEvent.AddListener(listener, [&](bool toMain) { heard.push_back(toMain ? "main" : "levels"); });
   GameBus::PageOpenEvent.Invoke(2);
   GameBus::LeaveGameEvent.Invoke(false);
   EXPECT_EQ(heard, (std::vector<std::string>{"a2", "b2", "levels"}));
@@ -61,7 +62,7 @@ TEST_F(EventHubTest, AnchorsTravelWithTheirFourReferences) {
   SceneObject& min = scene.CreateObject("min");
   SceneObject& offset = scene.CreateObject("offset");
   const SceneObject* got = nullptr;
-  GameBus::InitAnchorsEvent.AddListener([&](const shell::Messages::AnchorsData& a) { got = a.min.Get(); });
+  GameBus::InitAnchorsEvent.AddListener(bounds, [&](const shell::Messages::AnchorsData& a) { got = a.min.Get(); });
   GameBus::InitAnchorsEvent.Invoke(shell::Messages::AnchorsData(&bounds, &max, &min, &offset));
   EXPECT_EQ(got, &min);
 }

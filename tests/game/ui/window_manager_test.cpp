@@ -172,7 +172,7 @@ TEST_F(WindowManagerTest, AgainRaisesResetBeforeReplayingTheSameLevel) {
   auto* w = ShowComplete(shell::Merge);
   Step();  // the window starts listening
   std::vector<std::string> order;
-  shell::GameBus::ResetGameEvent.AddListener([&] { order.push_back("reset"); });
+  shell::GameBus::ResetGameEvent.AddListener(*controller, [&] { order.push_back("reset"); });
   controller->onGameSceneLoaded.AddListener([&](int level) { order.push_back("start " + std::to_string(level)); });
   w->Reload();
   EXPECT_EQ(order, (std::vector<std::string>{"reset", "start 5"}));

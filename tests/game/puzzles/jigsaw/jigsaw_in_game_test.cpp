@@ -3,11 +3,9 @@
 // window moving on to level 2 by itself, with the board sliding in again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "game/demo/demo_pointer.h"
 #include "game/demo/jigsaw_solver.h"
@@ -15,15 +13,8 @@
 #include "game/flow/scene_controller.h"
 #include "game/puzzles/jigsaw/game_manager.h"
 #include "game/puzzles/jigsaw/puzzle_object.h"
-#include "game/save/encrypt_key.h"
 #include "game/save/save_manager.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/startup_scene.h"
-#include "game/ui/level_item.h"
-#include "game/ui/level_screen.h"
-#include "game/ui/menu_animation.h"
-#include "tests/support/temp_data_dir.h"
-#include "tests/support/ui_fixture.h"
+#include "tests/support/real_game_fixture.h"
 
 namespace {
 
@@ -43,46 +34,19 @@ class Finger : public engine::Component {
   bool done = false;
 };
 
-class JigsawInGameTest : public testing_support::UiFixture {
- protected:
-  JigsawInGameTest() {
-    setenv("PLAYROOM_PREFS_KEY", "jigsaw-e2e", 1);
-    save::EncryptKey::ResetInstance();
-    engine::AudioSystem::Get().SoundStarted.AddListener([this](const engine::SoundStart& s) { sounds.push_back(s.clip); });
-  }
-  ~JigsawInGameTest() override {
-    unsetenv("PLAYROOM_PREFS_KEY");
-    save::EncryptKey::ResetInstance();
-  }
-  int Count(const std::string& clip) const { return int(std::count(sounds.begin(), sounds.end(), clip)); }
-
-  testing_support::TempDataDir dir;
-  std::vector<std::string> sounds;
-};
+class JigsawInGameTest : public testing_support::RealGameFixture {};
 
 TEST_F(JigsawInGameTest, FromTheMenuThroughLevelOneToLevelTwo) {
-  scenes::BuildStartupScene(scene, scenes::BuildGameScene);
-  ui::MenuAnimation* menu = nullptr;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        menu = engine.FindObjectOfType<ui::MenuAnimation>();
-        return menu && ui::MenuAnimation::_areButtonsEnabled && !engine.Find("InitialLoadingCanvas");
-      },
-      8));
-  int button = 0;
-  while (button < 4 && ui::MenuAnimation::GetGameIndexByButtonIndex(button) != shell::Jigsaw) ++button;
-  ASSERT_LT(button, 4);
+  StartGame();
+  ui::MenuAnimation* menu = WaitForMenu();
+  ASSERT_NE(menu, nullptr);
+  engine::SceneObject* button = MenuButtonOf(*menu, shell::Jigsaw);
+  ASSERT_NE(button, nullptr);
   Step(30);
-  Tap(*menu->_gameButtonList[std::size_t(button)]);
+  Tap(*button);
 
-  ui::LevelScreen* screen = nullptr;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        screen = engine.FindObjectOfType<ui::LevelScreen>();
-        return screen && ui::LevelScreen::CurrentGameIndex == shell::Jigsaw && !screen->levelItems.empty() &&
-               screen->levelItems[0]->Owner().ActiveInHierarchy();
-      },
-      5));
+  ui::LevelScreen* screen = WaitForLevelScreen(shell::Jigsaw);
+  ASSERT_NE(screen, nullptr);
   Step(40);
   Tap(screen->levelItems[0]->Owner());
   auto* board = static_cast<puzzles::jigsaw::PuzzleObject*>(nullptr);
