@@ -1,5 +1,6 @@
 // The screen-art bake: one SVG of assets/ui at its manifest size into a PNG of the resources.
 //   bake_ui --svg assets/ui/NAME.svg --manifest assets/ui/manifest.json --out build/res/UI/NAME.png
+// Without --manifest the SVG's own width and height give the size (the dancing characters' parts).
 #include <fmt/format.h>
 
 #include <string>
@@ -19,9 +20,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (svg.empty() || manifest.empty() || out.empty()) {
-    fmt::print(stderr, "bake_ui: --svg, --manifest and --out are required\n");
+  if (svg.empty() || out.empty()) {
+    fmt::print(stderr, "bake_ui: --svg and --out are required\n");
     return 2;
   }
+  if (manifest.empty()) return ui_art::UiArtBaker::BakeAtOwnSize(svg, out) ? 0 : 1;
   return ui_art::UiArtBaker::Bake(svg, manifest, out) ? 0 : 1;
 }

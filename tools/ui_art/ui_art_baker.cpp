@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "tools/bake/svg_renderer.h"
@@ -11,11 +12,35 @@
 namespace ui_art {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadUiArtFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The biggest element is a 2520-wide background; anything far beyond that is a typing error.
+bool ValidUiArtSize(int width, int height) { return width > 0 && height > 0 && width <= 8192 && height <= 8192; }
+
+bool RenderUiArt(const std::string& source, const std::string& name, int width, int height,
+                 const std::filesystem::path& png) {
+  std::string error;
+  auto image = bake::SvgRenderer::Render(source, {.canvas = width, .height = height}, error);
+  if (!image) {
+    fmt::print(stderr, "ui art: {}: {}\n", name, error);
+    return false;
+  }
+  return image->Save(png);
+}
+
+// A whole number of the root <svg> element's attribute `key` (0 when it has none).
+int RootAttribute(const std::string& source, const char* key) {
+  std::smatch root;
+  if (!std::regex_search(source, root, std::regex("<svg\\b[^>]*>"))) return 0;
+  const std::string tag = root.str();
+  std::smatch value;
+  if (!std::regex_search(tag, value, std::regex(std::string("\\s") + key + "=\"([0-9]+)(px)?\""))) return 0;
+  return std::stoi(value[1].str());
 }
 
 }  // namespace
@@ -23,7 +48,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 bool UiArtBaker::Bake(const std::filesystem::path& svg, const std::filesystem::path& manifest,
                       const std::filesystem::path& png) {
   const std::string name = svg.stem().string();
-  const auto entries = nlohmann::json::parse(ReadFile(manifest), nullptr, false);
+  const auto entries = nlohmann::json::parse(ReadUiArtFile(manifest), nullptr, false);
   if (entries.is_discarded() || !entries.is_object()) {
     fmt::print(stderr, "ui art: {} is not a JSON object\n", manifest.string());
     return false;
@@ -35,23 +60,31 @@ bool UiArtBaker::Bake(const std::filesystem::path& svg, const std::filesystem::p
   }
   const int width = entry->value("width", 0);
   const int height = entry->value("height", 0);
-  // The biggest element is a 2520-wide background; anything far beyond that is a typing error.
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+  if (!ValidUiArtSize(width, height)) {
     fmt::print(stderr, "ui art: {} has no valid size in {}\n", name, manifest.string());
     return false;
   }
-  const std::string source = ReadFile(svg);
+  const std::string source = ReadUiArtFile(svg);
   if (source.empty()) {
     fmt::print(stderr, "ui art: cannot read {}\n", svg.string());
     return false;
   }
-  std::string error;
-  auto image = bake::SvgRenderer::Render(source, {.canvas = width, .height = height}, error);
-  if (!image) {
-    fmt::print(stderr, "ui art: {}: {}\n", name, error);
+  return RenderUiArt(source, name, width, height, png);
+}
+
+bool UiArtBaker::BakeAtOwnSize(const std::filesystem::path& svg, const std::filesystem::path& png) {
+  const std::string source = ReadUiArtFile(svg);
+  if (source.empty()) {
+    fmt::print(stderr, "ui art: cannot read {}\n", svg.string());
     return false;
   }
-  return image->Save(png);
+  const int width = RootAttribute(source, "width");
+  const int height = RootAttribute(source, "height");
+  if (!ValidUiArtSize(width, height)) {
+    fmt::print(stderr, "ui art: {} has no valid width and height in pixels\n", svg.string());
+    return false;
+  }
+  return RenderUiArt(source, svg.stem().string(), width, height, png);
 }
 
 }  // namespace ui_art

@@ -13,6 +13,9 @@ class UiArtBaker {
   /// no valid entry for the file or librsvg rejects it.
   static bool Bake(const std::filesystem::path& svg, const std::filesystem::path& manifest,
                    const std::filesystem::path& png);
+  /// Renders `svg` at the size its root element's `width` and `height` give (the parts of a dancing
+  /// character, each drawn at its size in layout units); false, with a line on stderr, when it has none.
+  static bool BakeAtOwnSize(const std::filesystem::path& svg, const std::filesystem::path& png);
 };
 
 }  // namespace ui_art
