@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 1> kCharacters = {"Bear"};
+constexpr std::array<const char*, 3> kCharacters = {"Bear", "Cat", "Bunny"};
 constexpr float kMinDance = 8;
 
 std::string SkeletonPath(const char* name) { return std::string("Animations/Characters/") + name; }
