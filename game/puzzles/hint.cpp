@@ -97,7 +97,8 @@ void Hint::StopHint() {
   hintCorutine = {};
   waitCorutine = {};
   if (myImage) myImage->SetEnabled(false);
-  if (engine::Tween::ActiveCount() > 0) engine::Tween::KillAll();
+  // Only the hand's own fade and turns: other screens' animations (the menu's idle wobble) must live on.
+  engine::Tween::KillTarget(Owner());
   if (Owner().ActiveInHierarchy()) waitCorutine = StartRoutine(WaitRoutine());
 }
 

@@ -91,10 +91,11 @@ TEST_F(HintTest, StoppedItStartsAgainTwoSecondsOfRealTimeAfterTheNextRelease) {
   hint->StartHint(piece, target);
   RunFor(1.0);
   engine::SceneObject& busy = scene.CreateObject("Busy");
-  engine::Tween::AnchorMoveX(busy.Rect(), {.to = 500, .duration = 10});
+  engine::Tween other = engine::Tween::AnchorMoveX(busy.Rect(), {.to = 500, .duration = 10});
   hint->StopHint();
   EXPECT_FALSE(Showing());
-  EXPECT_EQ(engine::Tween::ActiveCount(), 0u);  // every tween anywhere, not only the hand's
+  EXPECT_EQ(engine::Tween::ActiveCount(), 1u) << "the hand's tweens stop; another screen's keeps playing";
+  EXPECT_TRUE(other.IsActive());
   EXPECT_FALSE(hint->hintCorutine.IsRunning());
 
   RunFor(5.0);  // no release yet: it stays hidden
@@ -117,16 +118,16 @@ TEST_F(HintTest, TheFirstCorrectMoveSilencesTheGamesHintForGood) {
   hint->StartHint(piece, target);
   RunFor(1.0);
   engine::SceneObject& busy = scene.CreateObject("Busy");
-  engine::Tween::AnchorMoveX(busy.Rect(), {.to = 500, .duration = 10});
+  engine::Tween other = engine::Tween::AnchorMoveX(busy.Rect(), {.to = 500, .duration = 10});
   hint->NotShowAgain();
   EXPECT_EQ(engine::Prefs::GetInt("Jigsaw_needHint", 0), 1);
   EXPECT_FALSE(Showing());
-  EXPECT_EQ(engine::Tween::ActiveCount(), 0u);
+  EXPECT_FALSE(engine::Tween::IsTweening(hint->Owner())) << "the hand's own tweens stop";
+  EXPECT_TRUE(other.IsActive()) << "other screens' animations play on";
 
-  // Later correct moves leave other tweens alone, and the hand never comes back.
-  engine::Tween::AnchorMoveX(busy.Rect(), {.to = 900, .duration = 10});
+  // Later correct moves leave other tweens alone too, and the hand never comes back.
   hint->NotShowAgain();
-  EXPECT_EQ(engine::Tween::ActiveCount(), 1u);
+  EXPECT_TRUE(other.IsActive());
   Pointer().Tap({1000, 900});
   RunFor(3.0);
   hint->StartHint(piece, target);
