@@ -8,20 +8,20 @@ struct RandomState {
   std::mt19937 generator{20261223u};
   std::uint64_t draws = 0;
 };
-RandomState& State() {
+RandomState& RandomData() {
   static RandomState state;
   return state;
 }
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-  State().generator.seed(seed);
-  State().draws = 0;
+  RandomData().generator.seed(seed);
+  RandomData().draws = 0;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  RandomState& s = State();
+  RandomState& s = RandomData();
   ++s.draws;
   std::uint64_t span = std::uint64_t(std::int64_t(maxExclusive) - minInclusive);
   // Rejection sampling keeps the draw uniform and independent of the library's distributions.
@@ -36,11 +36,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() {
-  RandomState& s = State();
+  RandomState& s = RandomData();
   ++s.draws;
   return float(double(s.generator()) / double(0xFFFFFFFFu));
 }
 
-std::uint64_t Random::DrawCount() { return State().draws; }
+std::uint64_t Random::DrawCount() { return RandomData().draws; }
 
 }  // namespace engine

@@ -5,13 +5,13 @@
 
 namespace engine {
 namespace {
-struct State {
+struct ApplicationState {
   std::filesystem::path dataDir;
   std::string language;
   int frameRate = 60;
 };
-State& S() {
-  static State state;
+ApplicationState& ApplicationStore() {
+  static ApplicationState state;
   return state;
 }
 
@@ -23,17 +23,17 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
 }  // namespace
 
 std::filesystem::path Application::PersistentDataPath() {
-  return S().dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : S().dataDir;
+  return ApplicationStore().dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : ApplicationStore().dataDir;
 }
 
 std::filesystem::path Application::ConfigPath() {
-  return S().dataDir.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : S().dataDir;
+  return ApplicationStore().dataDir.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : ApplicationStore().dataDir;
 }
 
-void Application::SetDataDir(const std::filesystem::path& dir) { S().dataDir = dir; }
+void Application::SetDataDir(const std::filesystem::path& dir) { ApplicationStore().dataDir = dir; }
 
 std::string Application::SystemLanguage() {
-  std::string raw = S().language;
+  std::string raw = ApplicationStore().language;
   if (raw.empty()) {
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
       const char* v = std::getenv(var);
@@ -51,9 +51,9 @@ std::string Application::SystemLanguage() {
   return code.size() >= 2 ? code.substr(0, 2) : "en";
 }
 
-void Application::SetLanguageOverride(std::string code) { S().language = std::move(code); }
+void Application::SetLanguageOverride(std::string code) { ApplicationStore().language = std::move(code); }
 
-int Application::TargetFrameRate() { return S().frameRate; }
-void Application::SetTargetFrameRate(int fps) { S().frameRate = fps > 0 ? fps : 60; }
+int Application::TargetFrameRate() { return ApplicationStore().frameRate; }
+void Application::SetTargetFrameRate(int fps) { ApplicationStore().frameRate = fps > 0 ? fps : 60; }
 
 }  // namespace engine

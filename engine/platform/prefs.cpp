@@ -30,7 +30,7 @@ using Values = std::map<std::string, Value, std::less<>>;
 constexpr const char* kFileName = "prefs.json";
 constexpr std::string_view kTempSuffix = ".tmp";
 
-struct State {
+struct PrefsState {
   std::recursive_mutex mutex;
   bool loaded = false;
   std::filesystem::path file;  // where `values` came from
@@ -38,8 +38,8 @@ struct State {
   bool dirty = false;  // changes not yet on disk
   int batchDepth = 0;
 };
-State& S() {
-  static State state;
+PrefsState& PrefsStore() {
+  static PrefsState state;
   return state;
 }
 
@@ -205,7 +205,7 @@ Values LoadFile(const std::filesystem::path& file) {
   return std::move(*values);
 }
 
-bool WriteNow(State& s) {
+bool WriteNow(PrefsState& s) {
   std::string error;
   if (!WriteAtomically(s.file, Serialize(s.values), error)) {
     Log::Error("prefs: cannot save {}: {}", s.file.string(), error);
@@ -217,8 +217,8 @@ bool WriteNow(State& s) {
 }
 
 // The store of the current config folder, read on first use (and again when the folder changed).
-State& Loaded() {
-  State& s = S();
+PrefsState& Loaded() {
+  PrefsState& s = PrefsStore();
   const std::filesystem::path file = Prefs::FilePath();
   if (s.loaded && s.file == file) return s;
   if (s.loaded && s.dirty) WriteNow(s);  // the old folder keeps what was changed in it
@@ -230,7 +230,7 @@ State& Loaded() {
   return s;
 }
 
-void Changed(State& s) {
+void Changed(PrefsState& s) {
   s.dirty = true;
   if (s.batchDepth == 0) WriteNow(s);
 }
@@ -249,8 +249,8 @@ bool Store(std::string_view key, Value value) {
     Log::Error("prefs: a key that is not UTF-8 text was not saved");
     return false;
   }
-  std::lock_guard lock(S().mutex);
-  State& s = Loaded();
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsState& s = Loaded();
   auto it = s.values.find(key);
   if (it != s.values.end() && it->second == value) return true;  // unchanged: no write
   s.values.insert_or_assign(std::string(key), std::move(value));
@@ -259,7 +259,7 @@ bool Store(std::string_view key, Value value) {
 }
 
 template <class T>
-const T* Find(State& s, std::string_view key) {
+const T* Find(PrefsState& s, std::string_view key) {
   auto it = s.values.find(key);
   return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -269,19 +269,19 @@ const T* Find(State& s, std::string_view key) {
 std::filesystem::path Prefs::FilePath() { return Application::ConfigPath() / kFileName; }
 
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-  std::lock_guard lock(S().mutex);
+  std::lock_guard lock(PrefsStore().mutex);
   const auto* v = Find<std::int32_t>(Loaded(), key);
   return v ? *v : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-  std::lock_guard lock(S().mutex);
+  std::lock_guard lock(PrefsStore().mutex);
   const auto* v = Find<float>(Loaded(), key);
   return v ? *v : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-  std::lock_guard lock(S().mutex);
+  std::lock_guard lock(PrefsStore().mutex);
   const auto* v = Find<std::string>(Loaded(), key);
   return v ? *v : std::string(defaultValue);
 }
@@ -307,8 +307,8 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
 bool Prefs::HasKey(std::string_view key) { return KindOf(key) != PrefKind::None; }
 
 PrefKind Prefs::KindOf(std::string_view key) {
-  std::lock_guard lock(S().mutex);
-  State& s = Loaded();
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsState& s = Loaded();
   auto it = s.values.find(key);
   if (it == s.values.end()) return PrefKind::None;
   if (std::holds_alternative<std::int32_t>(it->second)) return PrefKind::Int;
@@ -317,8 +317,8 @@ PrefKind Prefs::KindOf(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-  std::lock_guard lock(S().mutex);
-  State& s = Loaded();
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsState& s = Loaded();
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
@@ -326,33 +326,33 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
-  std::lock_guard lock(S().mutex);
-  State& s = Loaded();
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsState& s = Loaded();
   s.values.clear();
   Changed(s);
 }
 
 bool Prefs::Save() {
-  std::lock_guard lock(S().mutex);
-  State& s = Loaded();
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsState& s = Loaded();
   return !s.dirty || WriteNow(s);
 }
 
 void Prefs::Reload() {
-  std::lock_guard lock(S().mutex);
-  S().loaded = false;
-  S().values.clear();
-  S().dirty = false;
+  std::lock_guard lock(PrefsStore().mutex);
+  PrefsStore().loaded = false;
+  PrefsStore().values.clear();
+  PrefsStore().dirty = false;
 }
 
 // A batch holds the store's lock for its lifetime, so other threads see (and write) the group whole.
 Prefs::Batch::Batch() {
-  S().mutex.lock();
-  ++S().batchDepth;
+  PrefsStore().mutex.lock();
+  ++PrefsStore().batchDepth;
 }
 
 Prefs::Batch::~Batch() {
-  State& s = S();
+  PrefsState& s = PrefsStore();
   if (--s.batchDepth == 0 && s.loaded && s.dirty) WriteNow(s);
   s.mutex.unlock();
 }

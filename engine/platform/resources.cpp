@@ -14,12 +14,12 @@ struct CacheKey {
   std::string path;
   bool operator<(const CacheKey& o) const { return type < o.type || (type == o.type && path < o.path); }
 };
-struct State {
+struct ResourcesState {
   std::filesystem::path root;
   std::map<CacheKey, std::shared_ptr<void>> cache;
 };
-State& S() {
-  static State state;
+ResourcesState& ResourcesStore() {
+  static ResourcesState state;
   return state;
 }
 
@@ -48,17 +48,17 @@ std::unordered_map<std::type_index, Resources::Entry>& Resources::Registry() {
 }
 
 void Resources::SetRoot(const std::filesystem::path& root) {
-  S().root = root;
-  S().cache.clear();
+  ResourcesStore().root = root;
+  ResourcesStore().cache.clear();
 }
 
-const std::filesystem::path& Resources::Root() { return S().root; }
+const std::filesystem::path& Resources::Root() { return ResourcesStore().root; }
 
 std::filesystem::path Resources::Resolve(std::type_index type, std::string_view path) {
   auto it = Registry().find(type);
   if (it == Registry().end() || !SafePath(path)) return {};
   for (const std::string& ext : it->second.extensions) {
-    std::filesystem::path f = S().root / (std::string(path) + ext);
+    std::filesystem::path f = ResourcesStore().root / (std::string(path) + ext);
     std::error_code ec;
     if (std::filesystem::is_regular_file(f, ec)) return f;
   }
@@ -67,7 +67,7 @@ std::filesystem::path Resources::Resolve(std::type_index type, std::string_view 
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path, bool required) {
   CacheKey key{type, std::string(path)};
-  if (auto hit = S().cache.find(key); hit != S().cache.end()) return hit->second;
+  if (auto hit = ResourcesStore().cache.find(key); hit != ResourcesStore().cache.end()) return hit->second;
   auto reg = Registry().find(type);
   if (reg == Registry().end()) {
     Log::Error("no loader registered for the asset type of \"{}\"", path);
@@ -83,7 +83,7 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     Log::Error("unreadable asset \"{}\" ({})", path, file.string());
     return nullptr;
   }
-  S().cache[key] = asset;
+  ResourcesStore().cache[key] = asset;
   return asset;
 }
 
@@ -92,7 +92,7 @@ std::vector<std::string> Resources::ListFolder(std::type_index type, std::string
   auto reg = Registry().find(type);
   if (reg == Registry().end() || !SafePath(folder)) return out;
   std::error_code ec;
-  std::filesystem::path dir = S().root / std::string(folder);
+  std::filesystem::path dir = ResourcesStore().root / std::string(folder);
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
     if (!it->is_regular_file()) continue;
@@ -107,13 +107,13 @@ std::vector<std::string> Resources::ListFolder(std::type_index type, std::string
 }
 
 void Resources::Unload(std::string_view path) {
-  std::erase_if(S().cache, [&](const auto& kv) { return kv.first.path == path; });
+  std::erase_if(ResourcesStore().cache, [&](const auto& kv) { return kv.first.path == path; });
 }
 
 void Resources::UnloadUnused() {
-  std::erase_if(S().cache, [](const auto& kv) { return kv.second.use_count() == 1; });
+  std::erase_if(ResourcesStore().cache, [](const auto& kv) { return kv.second.use_count() == 1; });
 }
 
-std::size_t Resources::CachedCount() { return S().cache.size(); }
+std::size_t Resources::CachedCount() { return ResourcesStore().cache.size(); }
 
 }  // namespace engine

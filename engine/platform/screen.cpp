@@ -6,15 +6,15 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ScreenState {
   int width = 1920, height = 1080;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;  // set: turned by hand
   std::optional<DeviceProfile> device;
 };
 
-State& S() {
-  static State s;
+ScreenState& ScreenStore() {
+  static ScreenState s;
   return s;
 }
 
@@ -41,21 +41,21 @@ const std::vector<DeviceProfile>& Screen::Devices() {
   return devices;
 }
 
-int Screen::Width() { return S().device ? S().device->width : S().width; }
-int Screen::Height() { return S().device ? S().device->height : S().height; }
+int Screen::Width() { return ScreenStore().device ? ScreenStore().device->width : ScreenStore().width; }
+int Screen::Height() { return ScreenStore().device ? ScreenStore().device->height : ScreenStore().height; }
 
 Rect Screen::SafeArea() {
-  if (const auto& d = S().device) {
+  if (const auto& d = ScreenStore().device) {
     const Rect& n = d->height > d->width ? d->portraitSafeArea : d->landscapeSafeArea;
     return {n.x * d->width, n.y * d->height, n.width * d->width, n.height * d->height};
   }
-  if (S().safeArea) return *S().safeArea;
+  if (ScreenStore().safeArea) return *ScreenStore().safeArea;
   return {0, 0, float(Width()), float(Height())};
 }
 
 ScreenOrientation Screen::Orientation() {
-  if (S().orientation) return *S().orientation;
-  if (S().device) return S().device->orientation;
+  if (ScreenStore().orientation) return *ScreenStore().orientation;
+  if (ScreenStore().device) return ScreenStore().device->orientation;
   return Width() >= Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
@@ -63,14 +63,14 @@ std::string Screen::Language() { return Application::SystemLanguage(); }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  S().width = width;
-  S().height = height;
+  ScreenStore().width = width;
+  ScreenStore().height = height;
 }
 
-void Screen::SetSafeArea(std::optional<Rect> safeArea) { S().safeArea = safeArea; }
+void Screen::SetSafeArea(std::optional<Rect> safeArea) { ScreenStore().safeArea = safeArea; }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
-  State& s = S();
+  ScreenState& s = ScreenStore();
   bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
   auto turn = [portrait](int& w, int& h) {
     if (portrait != (h > w)) std::swap(w, h);
@@ -86,8 +86,8 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
 bool Screen::SimulateDevice(std::string_view name) {
   for (const DeviceProfile& d : Devices()) {
     if (d.name == name) {
-      S().device = d;
-      S().orientation.reset();
+      ScreenStore().device = d;
+      ScreenStore().orientation.reset();
       return true;
     }
   }
@@ -96,10 +96,10 @@ bool Screen::SimulateDevice(std::string_view name) {
 }
 
 void Screen::StopSimulation() {
-  S().device.reset();
-  S().orientation.reset();
+  ScreenStore().device.reset();
+  ScreenStore().orientation.reset();
 }
 
-const DeviceProfile* Screen::SimulatedDevice() { return S().device ? &*S().device : nullptr; }
+const DeviceProfile* Screen::SimulatedDevice() { return ScreenStore().device ? &*ScreenStore().device : nullptr; }
 
 }  // namespace engine

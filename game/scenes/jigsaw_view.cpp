@@ -45,7 +45,7 @@ SceneObject& Stretched(SceneObject& parent, std::string_view name) {
   return o;
 }
 
-engine::Image& Picture(SceneObject& o, std::string_view sprite = {}, engine::Color color = engine::Color::White()) {
+engine::Image& ViewPicture(SceneObject& o, std::string_view sprite = {}, engine::Color color = engine::Color::White()) {
   auto& image = o.AddComponent<engine::Image>();
   if (!sprite.empty()) image.sprite = engine::Resources::Load<engine::Sprite>(sprite);
   image.color = color;
@@ -61,7 +61,7 @@ Vec2 QuarterCentre(float left, float bottom) {
 
 SceneObject& CompletionStars(SceneObject& parent, std::string_view name, std::string_view clip, float y) {
   SceneObject& o = Centred(parent, name, {700, 260}, {0, y});
-  Picture(o, "UI/complete_stars");
+  ViewPicture(o, "UI/complete_stars");
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::string(clip);
   player.playOnEnable = true;
@@ -81,17 +81,17 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
 
   if (options.background) {
     SceneObject& background = Centred(root, "Background", {2520, 1080});
-    manager.levelBg = &Picture(background, "UI/game_background_jigsaw");
+    manager.levelBg = &ViewPicture(background, "UI/game_background_jigsaw");
   }
 
   SceneObject& transparent = Stretched(root, "TransparentImage");
-  manager.transparentImage = &Picture(transparent, {}, {1, 1, 1, 0});
+  manager.transparentImage = &ViewPicture(transparent, {}, {1, 1, 1, 0});
   transparent.SetActive(false);
 
   // The completion background: the first three completions of a level get "Show", later ones "Show_second".
   SceneObject& completeBg = Stretched(root, "CompleteBg");
-  Picture(Centred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
-  Picture(Centred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
+  ViewPicture(Centred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
+  ViewPicture(Centred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
   auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
   completeBgAnimator.controllerPath = "Animations/Jigsaw/CompleteBg";
   manager.completeBgAnimator = &completeBgAnimator;
@@ -99,7 +99,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   // The spinning backdrop; it hides itself when it first starts.
   SceneObject& backdrop = Stretched(root, "BgComplete");
   SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
-  Picture(salut, "UI/complete_rays", {1, 1, 1, 0});
+  ViewPicture(salut, "UI/complete_rays", {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
   auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();
@@ -130,16 +130,16 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
 
   SceneObject& boardHolder = Centred(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
   SceneObject& preImage = Stretched(boardHolder, "PreImage");
-  manager.preImage = &Picture(preImage);
+  manager.preImage = &ViewPicture(preImage);
   preImage.SetActive(false);
 
   SceneObject& boardObject = Centred(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
   auto& changer = boardObject.AddComponent<JigsawSpritesChanger>();
-  Picture(Centred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
+  ViewPicture(Centred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
   SceneObject& boardBackground = Stretched(boardObject, "Background");
-  changer.Background = &Picture(boardBackground);
+  changer.Background = &ViewPicture(boardBackground);
   // A light veil over the whole picture leaves a ghost of it where the pieces belong.
-  Picture(Stretched(boardObject, "Veil"), {}, {1, 1, 1, 0.65f});
+  ViewPicture(Stretched(boardObject, "Veil"), {}, {1, 1, 1, 0.65f});
 
   struct Quarter {
     std::string_view name;
@@ -162,7 +162,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   for (int i = 0; i < 4; ++i) {
     const Quarter& q = quarters[i];
     SceneObject& pieceObject = Centred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
-    engine::Image& image = Picture(pieceObject);
+    engine::Image& image = ViewPicture(pieceObject);
     image.raycastTarget = true;
     image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
     changer.*(q.image) = &image;
@@ -176,11 +176,11 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   }
 
   SceneObject& allImage = Stretched(boardObject, "AllImage");
-  changer.AllImage = &Picture(allImage);
+  changer.AllImage = &ViewPicture(allImage);
   changer.PreImage = manager.preImage;
 
   SceneObject& shineObject = Centred(piecesLayer, "Shine", {quarterSide, quarterSide});
-  auto& shineImage = Picture(shineObject, {}, {1, 1, 0.85f, 0});
+  auto& shineImage = ViewPicture(shineObject, {}, {1, 1, 0.85f, 0});
   auto& shine = shineObject.AddComponent<PieceShining>();
   shine.myImage = &shineImage;
   shine.speed = 1.5f;
@@ -210,7 +210,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
   SceneObject& hintObject = Centred(root, "Hint", {260, 300});
   hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
-  Picture(hintObject, "UI/hint_hand");
+  ViewPicture(hintObject, "UI/hint_hand");
   auto& hint = hintObject.AddComponent<Hint>();
   hint.currentGame = shell::Jigsaw;
   view.hint = &hint;
@@ -226,7 +226,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     back.Rect().anchorMin = back.Rect().anchorMax = {0, 1};
     back.Rect().anchoredPosition = {120, -110};
     back.Rect().sizeDelta = {160, 160};
-    Picture(back, "UI/button_back").raycastTarget = true;
+    ViewPicture(back, "UI/button_back").raycastTarget = true;
     button = &back.AddComponent<engine::Button>();
     button->onClick.AddListener(manager, [managerRef, onBack = std::move(options.onBack)] {
       if (managerRef) managerRef->OnBtnBackClick();

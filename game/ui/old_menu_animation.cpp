@@ -8,7 +8,7 @@
 namespace ui {
 
 namespace {
-constexpr float kMenuMusicVolume = 0.7f;
+constexpr float kOldMenuMusicVolume = 0.7f;
 
 void PlayClip(const engine::Ref<engine::ClipPlayer>& player) {
   if (player) player->Play();
@@ -22,7 +22,7 @@ audio::SoundsManager* OldMenuAnimation::Sounds() {
 
 void OldMenuAnimation::Awake() {
   shell::GameBus::MenuLoaded.AddListener(*this, [this] {
-    if (auto* sounds = Sounds()) sounds->SetBGMusic(audio::SoundsTitles::MenuBG, kMenuMusicVolume);
+    if (auto* sounds = Sounds()) sounds->SetBGMusic(audio::SoundsTitles::MenuBG, kOldMenuMusicVolume);
   });
 }
 
@@ -39,7 +39,7 @@ void OldMenuAnimation::OnEnable() {
     return;
   }
   if (blockPanel) blockPanel->SetActive(false);
-  if (auto* sounds = Sounds()) sounds->SetBGMusic(audio::SoundsTitles::MenuBG, kMenuMusicVolume);
+  if (auto* sounds = Sounds()) sounds->SetBGMusic(audio::SoundsTitles::MenuBG, kOldMenuMusicVolume);
   if (_isClouds) {
     for (auto& animator : _buttonsAnimators)
       if (animator) {

@@ -10,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr int kSize = JigsawCut::kCanvas;
+constexpr int kJigsawSize = JigsawCut::kCanvas;
 constexpr int kIconFactor = 4;  // 256 px icons
 constexpr double kInset = 40;
 
@@ -37,9 +37,9 @@ void JigsawBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter
   const std::string n = std::to_string(level.number);
   const std::string folder = "JigsawImages/" + n + "/";
 
-  const Image background = Scenery::Draw(level.options.value("scenery", Scenery::ForLevel(level.number)), kSize);
+  const Image background = Scenery::Draw(level.options.value("scenery", Scenery::ForLevel(level.number)), kJigsawSize);
   std::string error;
-  auto whole = SvgRenderer::Render(d->source, {.canvas = kSize, .inset = kInset, .background = &background}, error);
+  auto whole = SvgRenderer::Render(d->source, {.canvas = kJigsawSize, .inset = kInset, .background = &background}, error);
   if (!whole) return out.Fail(name + ".svg: " + error);
 
   out.Png(folder + "background", background);
@@ -65,7 +65,7 @@ void JigsawBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter
     record[p.field] = folder + p.file;
     // Layout is y-up from the picture's bottom-left corner.
     const auto [x, y] = JigsawCut::Origin(p.piece);
-    rects[p.field] = {x, kSize - y - JigsawCut::kPieceSize, JigsawCut::kPieceSize, JigsawCut::kPieceSize};
+    rects[p.field] = {x, kJigsawSize - y - JigsawCut::kPieceSize, JigsawCut::kPieceSize, JigsawCut::kPieceSize};
   }
   record["pieceRects"] = rects;
   out.Json("JigsawBG/" + n, record);

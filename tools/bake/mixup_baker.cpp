@@ -10,8 +10,8 @@
 namespace bake {
 namespace {
 
-constexpr int kSize = 1024;
-constexpr int kIconSize = 256;
+constexpr int kMixupSize = 1024;
+constexpr int kMixupIconSize = 256;
 constexpr int kPieceMargin = 2;
 // Parts smaller than this are hard for small fingers to pick up.
 constexpr int kMinPieceSide = 120;
@@ -27,11 +27,11 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
   const std::string folder = "MixupPieces/" + n + "/";
 
   std::string error;
-  auto whole = context.FullColour(name, kSize, error);
-  auto icon = context.FullColour(name, kIconSize, error);
+  auto whole = context.FullColour(name, kMixupSize, error);
+  auto icon = context.FullColour(name, kMixupIconSize, error);
   if (!whole || !icon) return out.Fail(error);
 
-  Image silhouette(kSize, kSize);
+  Image silhouette(kMixupSize, kMixupSize);
   for (std::size_t i = 0; i < whole->pixels.size(); ++i)
     if (whole->pixels[i].a) silhouette.pixels[i] = {255, 255, 255, whole->pixels[i].a};
 
@@ -39,13 +39,13 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
   // piece carries its face while it is away from the picture.
   std::optional<Image> details;
   if (!d->details.empty()) {
-    details = SvgRenderer::Render(d->source, {.canvas = kSize, .layer = "#" + d->details}, error);
+    details = SvgRenderer::Render(d->source, {.canvas = kMixupSize, .layer = "#" + d->details}, error);
     if (!details) return out.Fail(name + ".svg: " + error);
   }
 
   nlohmann::json pieces = nlohmann::json::array();
   for (std::size_t i = 0; i < d->parts.size(); ++i) {
-    auto layer = SvgRenderer::Render(d->source, {.canvas = kSize, .layer = "#" + d->parts[i]}, error);
+    auto layer = SvgRenderer::Render(d->source, {.canvas = kMixupSize, .layer = "#" + d->parts[i]}, error);
     if (!layer) return out.Fail(name + ".svg: " + error);
     if (details)
       for (std::size_t p = 0; p < layer->pixels.size(); ++p) {
@@ -68,7 +68,7 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
     // Homes are anchored positions on the board: from its centre, y up, in canvas pixels.
     pieces.push_back({{"name", d->parts[i]},
                       {"sprite", sprite},
-                      {"home", {b.x + b.w / 2.0 - kSize / 2.0, kSize / 2.0 - (b.y + b.h / 2.0)}},
+                      {"home", {b.x + b.w / 2.0 - kMixupSize / 2.0, kMixupSize / 2.0 - (b.y + b.h / 2.0)}},
                       {"size", {b.w, b.h}}});
   }
 
@@ -85,7 +85,7 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
                                     {"level", level.number},
                                     {"picture", name},
                                     {"title", d->title},
-                                    {"size", {kSize, kSize}},
+                                    {"size", {kMixupSize, kMixupSize}},
                                     {"scale", o.value("scale", 0.8)},
                                     {"xPositionCorrection", o.value("xPositionCorrection", 0.0)},
                                     {"fillImage", folder + "whole"},

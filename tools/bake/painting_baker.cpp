@@ -11,8 +11,8 @@
 namespace bake {
 namespace {
 
-constexpr int kSize = 1024;
-constexpr int kIconSize = 256;
+constexpr int kPaintingSize = 1024;
+constexpr int kPaintingIconSize = 256;
 // The completion check counts pixels brighter than 245 as unpainted: anything the brush cannot reach
 // must stay below it.
 constexpr float kUnpaintableMaxLuminance = 240;
@@ -112,10 +112,10 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
 
   std::string error;
   const std::string zoneCss = ZoneCss(*d, zones);
-  auto zoneMap = SvgRenderer::Render(d->source, {.css = zoneCss, .canvas = kSize}, error);
-  auto line = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kSize}, error);
-  auto icon = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kIconSize}, error);
-  auto lines = SvgRenderer::Render(d->source, {.css = kLinesOnlyCss, .canvas = kSize}, error);
+  auto zoneMap = SvgRenderer::Render(d->source, {.css = zoneCss, .canvas = kPaintingSize}, error);
+  auto line = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kPaintingSize}, error);
+  auto icon = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kPaintingIconSize}, error);
+  auto lines = SvgRenderer::Render(d->source, {.css = kLinesOnlyCss, .canvas = kPaintingSize}, error);
   if (!zoneMap || !line || !icon || !lines) return out.Fail(name + ".svg: " + error);
 
   // Hard edges give exact colours, but strokes and details come out in their drawn colour: every

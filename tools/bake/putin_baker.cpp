@@ -6,7 +6,7 @@ namespace bake {
 namespace {
 
 constexpr int kPictureSize = 512;
-constexpr int kIconSize = 256;
+constexpr int kPutInIconSize = 256;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void PutinBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
     if (!picture) return out.Fail(error);
     out.Png("PutinImages/" + n + "/" + std::to_string(i + 1), *picture);
   }
-  auto icon = context.FullColour(level.pictures.front(), kIconSize, error);
+  auto icon = context.FullColour(level.pictures.front(), kPutInIconSize, error);
   if (!icon) return out.Fail(error);
   out.Png("PutinIcons/" + n + "/1", *icon);
   out.Json("PutInBG/" + n, {
