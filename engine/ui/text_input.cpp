@@ -1,5 +1,7 @@
 #include "engine/ui/text_input.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/gfx/text_layout.h"
 #include "engine/ui/event_system.h"
@@ -53,7 +55,11 @@ void TextInput::Update() {
     for (char32_t c : TextLayout::DecodeUtf8(edit.text))
       if (c >= 0x20 && (characterLimit <= 0 || int(codepoints.size()) < characterLimit)) codepoints.push_back(c);
     if (edit.key == EditKey::Backspace && !codepoints.empty()) codepoints.pop_back();
-    if (edit.key == EditKey::Enter) {
+    if (edit.key == EditKey::Enter && multiLine) {
+      const auto lines = 1 + std::count(codepoints.begin(), codepoints.end(), U'\n');
+      if ((characterLimit <= 0 || int(codepoints.size()) < characterLimit) && (lineLimit <= 0 || lines < lineLimit))
+        codepoints.push_back(U'\n');
+    } else if (edit.key == EditKey::Enter) {
       enter = true;
       break;  // what follows Enter belongs to whatever has the focus next
     }

@@ -1,6 +1,7 @@
-// TextInput: a one-line text field. A tap focuses it and turns on the platform's text input; typed
-// text and editing keys (Backspace, Enter) change `text`, shown in `textComponent` (or the
-// placeholder while empty). Enter or a tap elsewhere ends the editing.
+// TextInput: a text field, one line or several. A tap focuses it and turns on the platform's text
+// input; typed text and editing keys (Backspace, Enter) change `text`, shown in `textComponent` (or the
+// placeholder while empty). Enter ends the editing of a one-line field and starts a new line in a
+// multi-line one; a tap elsewhere ends the editing of both.
 #pragma once
 
 #include <string>
@@ -19,6 +20,10 @@ class TextInput : public Component, public IPointerClickHandler {
   /// Code points at most; 0: no limit.
   int characterLimit = 0;
   bool interactable = true;
+  /// Enter adds a line break ("\n") instead of ending the editing.
+  bool multiLine = false;
+  /// Lines at most in a multi-line field; 0: no limit.
+  int lineLimit = 0;
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;

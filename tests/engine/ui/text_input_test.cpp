@@ -68,4 +68,31 @@ TEST_F(TextInputTest, LimitAndTapElsewhereEndEditing) {
   EXPECT_TRUE(input->placeholder->Owner().ActiveSelf()) << "the placeholder shows again when empty";
 }
 
+TEST_F(TextInputTest, MultiLineEnterStartsANewLineUpToTheLimit) {
+  input->multiLine = true;
+  input->lineLimit = 3;
+  Step();
+  Pointer().Tap({960, 540});
+  Step();
+  Pointer().TypeText("Hi");
+  Pointer().PressKey(engine::EditKey::Enter);
+  Pointer().TypeText("there");
+  Step();
+  EXPECT_TRUE(input->IsFocused()) << "Enter does not end the editing of a multi-line field";
+  EXPECT_EQ(input->Text(), "Hi\nthere");
+  Pointer().PressKey(engine::EditKey::Enter);
+  Pointer().PressKey(engine::EditKey::Enter);
+  Pointer().TypeText("!");
+  Step();
+  EXPECT_EQ(input->Text(), "Hi\nthere\n!") << "no fourth line";
+  Pointer().PressKey(engine::EditKey::Backspace);
+  Pointer().PressKey(engine::EditKey::Backspace);
+  Step();
+  EXPECT_EQ(input->Text(), "Hi\nthere") << "Backspace removes a line break like any character";
+  EXPECT_TRUE(ended.empty());
+  Pointer().Tap({100, 100});
+  Step();
+  EXPECT_EQ(ended, (std::vector<std::string>{"Hi\nthere"}));
+}
+
 }  // namespace
