@@ -2,7 +2,7 @@
 // clips to a rectangle, and reads its pixels back. Positions are pixels, y up, origin at the bottom-left;
 // uv is normalised with v up from the texture's bottom row. Alpha is straight (not premultiplied).
 // Textures are CPU textures: the device keeps its own copy in Texture::rendererData and uploads the
-// rows that changed (Texture::TakeUploadRows) before drawing them.
+// area that changed (Texture::TakeUploadRect) before drawing them.
 #pragma once
 
 #include <memory>

@@ -17,7 +17,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  // Scenes go first (their components may still use modules), then modules, newest first.
+  // Workers stop first (their results are dropped), then scenes (their components may still use
+  // modules), then modules, newest first.
+  tasks_.Shutdown();
   while (!scenes_.empty()) {
     scenes_.pop_back();
   }
@@ -137,6 +139,7 @@ void Engine::Frame(double dt) {
     if (c.started_) c.Update();
   });
 
+  tasks_.Drain();
   routines_.ResumeFrame();
   RunPhase(FramePhase::Motion);
 

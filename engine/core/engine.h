@@ -1,9 +1,10 @@
 // Engine: the loaded scenes, the routines, the services and the frame loop.
 //
 // Frame(dt) runs, in order: platform events; event dispatch; fixed steps (FixedUpdate, fixed-step
-// routines); Start of newly active components, then Update; routines waiting on time, frames or
-// predicates; motion (tweens, animators, skeletons); LateUpdate; layout; render; end-of-frame
-// routines; deferred destruction. Libraries above the core plug into the phases as modules.
+// routines); Start of newly active components, then Update; worker-task continuations (the results
+// that jobs sent back since the last frame); routines waiting on time, frames, predicates or tasks;
+// motion (tweens, animators, skeletons); LateUpdate; layout; render; end-of-frame routines; deferred
+// destruction. Libraries above the core plug into the phases as modules.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/services.h"
+#include "engine/core/tasks.h"
 
 namespace engine {
 
@@ -66,6 +68,8 @@ class Engine {
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
 
   RoutineScheduler& Routines() { return routines_; }
+  /// Worker jobs and their continuations, drained once a frame after Update.
+  Tasks& GetTasks() { return tasks_; }
   Services& GetServices() { return services_; }
 
   /// Adds a call to a frame phase; calls of one phase run by ascending `order`, then in the order added.
@@ -93,6 +97,7 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* persistent_ = nullptr;
   RoutineScheduler routines_;
+  Tasks tasks_;
   Services services_;
   std::vector<Hook> hooks_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;

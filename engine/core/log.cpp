@@ -55,18 +55,31 @@ Log::Capture::~Capture() {
   std::erase(s.captures, this);
 }
 
+std::vector<LogLine> Log::Capture::Lines() const {
+  std::lock_guard lock(State().mutex);
+  return lines_;
+}
+
+void Log::Capture::Clear() {
+  std::lock_guard lock(State().mutex);
+  lines_.clear();
+}
+
 int Log::Capture::Count(std::string_view text) const {
+  std::lock_guard lock(State().mutex);
   return int(std::count_if(lines_.begin(), lines_.end(),
                            [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
 }
 
 int Log::Capture::Count(std::string_view text, LogLevel level) const {
+  std::lock_guard lock(State().mutex);
   return int(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
     return l.level == level && l.text.find(text) != std::string::npos;
   }));
 }
 
 int Log::Capture::Errors() const {
+  std::lock_guard lock(State().mutex);
   return int(std::count_if(lines_.begin(), lines_.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
 }
 

@@ -1,4 +1,5 @@
 // The engine log: plain and error lines to stderr and optionally to a file; tests capture lines.
+// Thread-safe: workers may write lines while the main thread writes or reads a capture.
 #pragma once
 
 #include <fmt/format.h>
@@ -41,13 +42,14 @@ class Log {
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
-    const std::vector<LogLine>& Lines() const { return lines_; }
+    /// A copy of the lines so far (workers may be adding more).
+    std::vector<LogLine> Lines() const;
     /// Number of lines containing `text` (at `level`, or any level).
     int Count(std::string_view text) const;
     int Count(std::string_view text, LogLevel level) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     int Errors() const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
    private:
     friend class Log;

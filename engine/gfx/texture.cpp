@@ -11,10 +11,7 @@ Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill),
-      pendingFirst_(height_),
-      pendingLast_(-1),
-      uploadFirst_(0),
-      uploadLast_(height_ - 1) {}
+      upload_{0, 0, width_, height_} {}
 
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
@@ -24,7 +21,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[std::size_t(y) * width_ + x] = c;
-  MarkRowsDirty(y, y);
+  pending_ = PixelRect::Union(pending_, {x, y, 1, 1});
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -45,25 +42,23 @@ void Texture::SetPixels(std::span<const Color32> pixels) {
   MarkRowsDirty(0, height_ - 1);
 }
 
-void Texture::MarkRowsDirty(int first, int last) {
-  pendingFirst_ = std::min(pendingFirst_, std::max(first, 0));
-  pendingLast_ = std::max(pendingLast_, std::min(last, height_ - 1));
+void Texture::MarkRowsDirty(int first, int last) { MarkDirty({0, first, width_, last - first + 1}); }
+
+void Texture::MarkDirty(PixelRect area) {
+  pending_ = PixelRect::Union(pending_, PixelRect::Intersect(area, {0, 0, width_, height_}));
 }
 
 void Texture::Apply() {
-  if (pendingFirst_ > pendingLast_) return;
-  uploadFirst_ = std::min(uploadFirst_, pendingFirst_);
-  uploadLast_ = std::max(uploadLast_, pendingLast_);
-  pendingFirst_ = height_;
-  pendingLast_ = -1;
+  if (pending_.Empty()) return;
+  upload_ = PixelRect::Union(upload_, pending_);
+  pending_ = {};
   ++version_;
 }
 
-std::pair<int, int> Texture::TakeUploadRows() {
-  std::pair<int, int> rows{uploadFirst_, uploadLast_};
-  uploadFirst_ = height_;
-  uploadLast_ = -1;
-  return rows;
+PixelRect Texture::TakeUploadRect() {
+  const PixelRect area = upload_;
+  upload_ = {};
+  return area;
 }
 
 }  // namespace engine

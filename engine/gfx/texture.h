@@ -1,13 +1,17 @@
 // Texture: CPU-side RGBA8 pixels, row-major from the bottom-left corner, straight (not premultiplied) alpha.
-// Writes mark rows dirty; Apply() publishes them so the renderer uploads only what changed.
+// Writes mark a dirty rectangle; Apply() publishes it so the renderer uploads only what changed.
+// Thread contract: main thread only. A worker gets a copy of the pixels (or a view of a buffer it
+// owns), never the Texture itself.
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/pixel_view.h"
 
 namespace engine {
 
@@ -31,15 +35,22 @@ class Texture {
   std::span<const Color32> Pixels() const { return pixels_; }
   /// Replaces every pixel; `pixels` must hold Width() * Height() values.
   void SetPixels(std::span<const Color32> pixels);
-  /// Marks rows [first, last] as written (for writes through Pixels()).
+  /// The pixels as a view for PixelOps and brush stamps (mark what you write with MarkDirty).
+  PixelView View() { return {pixels_.data(), width_, height_}; }
+  ConstPixelView View() const { return {pixels_.data(), width_, height_}; }
+  /// Marks whole rows [first, last] as written (for writes through Pixels()).
   void MarkRowsDirty(int first, int last);
+  /// Marks a rectangle as written (clipped to the texture).
+  void MarkDirty(PixelRect area);
+  /// What was written since the last Apply.
+  PixelRect PendingDirty() const { return pending_; }
 
-  /// Publishes the rows written since the last Apply for upload.
+  /// Publishes what was written since the last Apply for upload.
   void Apply();
-  /// Incremented by every Apply that published rows.
+  /// Incremented by every Apply that published something.
   std::uint64_t Version() const { return version_; }
-  /// The published rows not yet uploaded, first and last inclusive (first > last: none); clears them.
-  std::pair<int, int> TakeUploadRows();
+  /// The published area not yet uploaded (empty: none; a new texture: all of it); clears it.
+  PixelRect TakeUploadRect();
 
   /// Per-texture state of the renderer (its GPU copy); the renderer owns its meaning.
   std::shared_ptr<void> rendererData;
@@ -47,8 +58,8 @@ class Texture {
  private:
   int width_, height_;
   std::vector<Color32> pixels_;
-  int pendingFirst_, pendingLast_;
-  int uploadFirst_, uploadLast_;
+  PixelRect pending_;
+  PixelRect upload_;
   std::uint64_t version_ = 1;
 };
 

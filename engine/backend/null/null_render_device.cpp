@@ -9,7 +9,7 @@ void NullRenderDevice::Begin(Color clear) {
 }
 
 void NullRenderDevice::Draw(Texture* texture, std::span<const RenderVertex>, std::span<const int> indices) {
-  if (texture) texture->TakeUploadRows();
+  if (texture) texture->TakeUploadRect();
   ++drawCalls_;
   triangles_ += int(indices.size() / 3);
   if (clipped_) ++clippedDraws_;

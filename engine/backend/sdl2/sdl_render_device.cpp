@@ -161,17 +161,18 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
   }
   SDL_SetTextureScaleMode(data->texture,
                           texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  auto [first, last] = texture.TakeUploadRows();
-  if (fresh) first = 0, last = texture.Height() - 1;
-  if (first <= last) {
-    const int w = texture.Width(), h = texture.Height(), rows = last - first + 1;
-    scratch_.resize(std::size_t(w) * rows);
+  PixelRect area = texture.TakeUploadRect();
+  if (fresh) area = {0, 0, texture.Width(), texture.Height()};
+  if (!area.Empty()) {
+    const int w = texture.Width(), h = texture.Height();
+    scratch_.resize(std::size_t(area.width) * std::size_t(area.height));
     auto pixels = texture.Pixels();
-    // Our rows run bottom-up, SDL's top-down: row `last` comes first.
-    for (int i = 0; i < rows; ++i)
-      std::memcpy(&scratch_[std::size_t(i) * w], &pixels[std::size_t(last - i) * w], sizeof(Color32) * w);
-    SDL_Rect rect{0, h - 1 - last, w, rows};
-    SDL_UpdateTexture(data->texture, &rect, scratch_.data(), int(sizeof(Color32)) * w);
+    // Our rows run bottom-up, SDL's top-down: the area's top row comes first.
+    for (int i = 0; i < area.height; ++i)
+      std::memcpy(&scratch_[std::size_t(i) * area.width], &pixels[std::size_t(area.Top() - 1 - i) * w + area.x],
+                  sizeof(Color32) * std::size_t(area.width));
+    SDL_Rect rect{area.x, h - area.Top(), area.width, area.height};
+    SDL_UpdateTexture(data->texture, &rect, scratch_.data(), int(sizeof(Color32)) * area.width);
   }
   return data->texture;
 }

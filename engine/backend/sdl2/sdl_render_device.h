@@ -1,5 +1,5 @@
 // RenderDevice on SDL_Renderer: SDL_RenderGeometry for every triangle list, one SDL_Texture per CPU
-// texture (rows uploaded as they change, flipped to SDL's top-down order), straight-alpha blending.
+// texture (the changed rectangle uploaded, flipped to SDL's top-down order), straight-alpha blending.
 #pragma once
 
 #include <SDL.h>

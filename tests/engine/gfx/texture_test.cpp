@@ -6,18 +6,25 @@ namespace {
 
 using engine::Texture;
 
-TEST(TextureTest, ApplyPublishesOnlyTheWrittenRows) {
+TEST(TextureTest, ApplyPublishesOnlyTheWrittenRectangle) {
   Texture t(4, 10);
-  t.TakeUploadRows();  // a new texture uploads whole
+  EXPECT_EQ(t.TakeUploadRect(), (engine::PixelRect{0, 0, 4, 10})) << "a new texture uploads whole";
   t.SetPixel(1, 3, {1, 2, 3, 4});
   t.SetPixel(2, 6, {1, 2, 3, 4});
-  EXPECT_EQ(t.TakeUploadRows().first, 10) << "nothing published before Apply";
+  EXPECT_TRUE(t.TakeUploadRect().Empty()) << "nothing published before Apply";
   auto version = t.Version();
   t.Apply();
   EXPECT_GT(t.Version(), version);
-  EXPECT_EQ(t.TakeUploadRows(), (std::pair<int, int>{3, 6}));
+  EXPECT_EQ(t.TakeUploadRect(), (engine::PixelRect{1, 3, 2, 4}));
   t.Apply();
   EXPECT_EQ(t.Version(), version + 1) << "an Apply with nothing written changes nothing";
+
+  // Two Applys before an upload add up; areas are clipped to the texture.
+  t.MarkDirty({-5, 8, 7, 10});
+  t.Apply();
+  t.MarkRowsDirty(0, 0);
+  t.Apply();
+  EXPECT_EQ(t.TakeUploadRect(), (engine::PixelRect{0, 0, 4, 10}));
 }
 
 TEST(TextureTest, OutsideReadsAreTransparentAndWritesIgnored) {

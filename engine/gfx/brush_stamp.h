@@ -1,0 +1,49 @@
+// BrushStamp: a brush precomputed as a size x size alpha mask, stamped into an RGBA8 canvas. Stamp
+// pixel (i, j) lands on canvas pixel (cx + i - size / 2, cy + j - size / 2), so a 20-pixel brush
+// covers offsets -10..9 and a 21-pixel one -10..10. A stamp writes only inside `clip` and where the
+// filter allows, and returns the rectangle it wrote, which callers add to the canvas's dirty area.
+// Built at -O2 in every build type: a stroke stamps up to 20 times a frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/gfx/pixel_filter.h"
+#include "engine/gfx/pixel_ops.h"
+#include "engine/gfx/pixel_view.h"
+
+namespace engine {
+
+struct StampOptions {
+  /// Paint: t = the stamp's alpha, every covered pixel becomes opaque (alpha-0 stamp pixels too).
+  /// Over: the colour's alpha times the stamp's alpha, drawn over; alpha-0 stamp pixels write nothing.
+  BlendMode blend = BlendMode::Paint;
+  /// Which canvas pixels may be painted; null: all.
+  const PixelFilter* filter = nullptr;
+  /// Canvas pixels outside this rectangle are never written; unset: the whole canvas.
+  std::optional<PixelRect> clip;
+};
+
+class BrushStamp {
+ public:
+  BrushStamp() = default;
+  /// The mask resized to size x size by nearest sampling; its alpha channel is the brush.
+  static BrushStamp FromMask(ConstPixelView mask, int size);
+  /// A round brush `size` pixels across: opaque in the middle, fading linearly to 0 over the outer
+  /// `softness` fraction (0..1) of its radius.
+  static BrushStamp Disc(int size, float softness);
+
+  int Size() const { return size_; }
+  /// The alpha of stamp pixel (i, j), row j in the canvas's row order.
+  std::uint8_t AlphaAt(int i, int j) const { return alpha_[std::size_t(j) * size_ + i]; }
+
+  /// Writes the stamp centred on (cx, cy) with `color`; returns what it wrote (empty: nothing).
+  PixelRect Stamp(PixelView canvas, int cx, int cy, Color32 color, const StampOptions& options = {}) const;
+
+ private:
+  int size_ = 0;
+  std::vector<std::uint8_t> alpha_;
+};
+
+}  // namespace engine
