@@ -1,5 +1,7 @@
 // playroom: the game's entry point. Parses the command line, sets up the engine and runs frames.
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/resources.h"
@@ -93,6 +96,13 @@ int main(int argc, char** argv) {
     if (!engine::Screen::SimulateDevice(cl->device)) return 2;
     ui::SafeArea2::Sim = ui::SafeArea2::SimFromDeviceName(cl->device);
   }
+
+  // A fresh deal every run; --seed repeats one (the seed is logged so that any run can be repeated).
+  const std::uint32_t seed =
+      cl->seed ? *cl->seed
+               : std::uint32_t(std::chrono::high_resolution_clock::now().time_since_epoch().count() & 0xffffffffu);
+  engine::Random::InitState(seed);
+  engine::Log::Info("playroom: random seed {}", seed);
 
   engine::Engine engine;
   auto& display = engine::UiSystem::Get();

@@ -1,6 +1,7 @@
 #include "engine/platform/command_line.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ const char* CommandLine::Usage() {
          "  --mute              start with the sound device silent\n"
          "  --headless          run without a window (software rendering, fixed 1/60 s frames)\n"
          "  --frames N          run N frames, then exit\n"
+         "  --seed N            start the random draws from N, to repeat a run (default: from the clock)\n"
          "  --screenshot DIR    save PNG screenshots into DIR\n"
          "  --autoplay PLAN     play by itself: menu-tour, jigsaw:1-3, ...\n"
          "  --log FILE          also write the log to FILE\n"
@@ -59,6 +61,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--frames needs a count of 0 or more, got \"" + v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      std::uint32_t seed = 0;
+      auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (ec != std::errc() || ptr != v.data() + v.size()) {
+        error = "--seed needs a whole number from 0 to 4294967295, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.seed = seed;
     } else if (a == "--device") {
       if (!value(cl.device)) return std::nullopt;
     } else if (a == "--lang") {

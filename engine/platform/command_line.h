@@ -1,6 +1,7 @@
 // The game's command-line options, parsed once at start-up.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct CommandLine {
   int windowHeight = 720;
   /// Frames to run before exiting (0: until the window closes).
   int frames = 0;
+  /// The random generator's seed (none: one from the clock, so every run deals afresh).
+  std::optional<std::uint32_t> seed;
   std::string device;      // simulated device: phone, tablet, iPhoneX, ...
   std::string language;    // overrides the system language
   std::string dataDir;     // persistent data and preferences (default: the XDG folders)
