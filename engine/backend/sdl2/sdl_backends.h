@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/clock.h"
 #include "engine/backend/font_rasterizer.h"
@@ -16,6 +17,8 @@ namespace engine::sdl {
 std::unique_ptr<RenderDevice> CreateSoftwareDevice(int width, int height);
 /// SDL_ttf text (with FriBidi output already in visual order); fonts open on first use.
 std::unique_ptr<FontRasterizer> CreateFontRasterizer();
+/// The user's preferred locales, best first ("pt_BR", "en"), from SDL_GetPreferredLocales; empty when none.
+std::vector<std::string> PreferredLocales();
 /// Real time from SDL's performance counter.
 std::unique_ptr<Clock> CreateClock();
 

@@ -1,0 +1,18 @@
+#include "game/localization/localized_item.h"
+
+#include "game/shell/global_di_handler.h"
+
+namespace localization {
+
+void LocalizedItem::Start() {
+  if (!localizationManager) localizationManager = shell::GlobalDIHandler::GetItem<LocalizationManager>();
+  if (localizationManager) localizationManager->LanguageChanged.AddListener(*this, [this] { ChangeState(); });
+  ChangeState();
+}
+
+const localization::SOLanguageContainer* LocalizedItem::Container() const {
+  if (SOLanguageContainer) return SOLanguageContainer.get();
+  return localizationManager ? localizationManager->m_LanguagesContainer.get() : nullptr;
+}
+
+}  // namespace localization
