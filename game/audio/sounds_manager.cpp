@@ -1,5 +1,7 @@
 #include "game/audio/sounds_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/platform/resources.h"
 #include "game/save/save_manager.h"
@@ -37,11 +39,20 @@ std::shared_ptr<engine::AudioClip> SoundsManager::Clip(std::string_view id) {
   return clip;
 }
 
+bool SoundsManager::IsKept(const engine::AudioSource& source) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) { return k.Get() == &source; });
+}
+
+void SoundsManager::KeepSource(const engine::Ref<engine::AudioSource>& source, bool keep) {
+  std::erase_if(kept_, [&](const auto& k) { return !k || k.Get() == source.Get(); });
+  if (keep && source) kept_.push_back(source);
+}
+
 engine::AudioSource& SoundsManager::FreeSource() {
   engine::AudioSource* free = nullptr;
   for (auto& ref : audioSources) {
     engine::AudioSource* source = ref.Get();
-    if (!source) continue;
+    if (!source || IsKept(*source)) continue;
     if (!source->IsPlaying()) source->SetClip(nullptr);
     if (!free && !source->Clip()) free = source;
   }

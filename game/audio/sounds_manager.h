@@ -43,6 +43,9 @@ class SoundsManager : public shell::PerstitentObject<SoundsManager> {
   void StopMusic();
   /// Volume 1 and unmuted for every effect source that still exists.
   void Unmute();
+  /// While kept, `source` is never handed to another effect, even when it is stopped (a stroke's
+  /// pencil keeps its source for the whole touch); `keep` false gives it back to the pool.
+  void KeepSource(const engine::Ref<engine::AudioSource>& source, bool keep);
 
   /// Whether effects are muted (saved); setting it also resets the effect sources.
   bool IsSoundsMute() const;
@@ -69,6 +72,7 @@ class SoundsManager : public shell::PerstitentObject<SoundsManager> {
 
  private:
   engine::AudioSource& FreeSource();
+  bool IsKept(const engine::AudioSource& source) const;
   /// The cached clip titled `id`, else loaded and cached; null (the resources log it) if there is none.
   std::shared_ptr<engine::AudioClip> Clip(std::string_view id);
   engine::Routine FadeDown();
@@ -76,6 +80,7 @@ class SoundsManager : public shell::PerstitentObject<SoundsManager> {
   void SetMusicVolume(float volume);
 
   engine::RoutineHandle fade_;
+  std::vector<engine::Ref<engine::AudioSource>> kept_;
 };
 
 }  // namespace audio
