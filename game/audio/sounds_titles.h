@@ -55,9 +55,11 @@ struct SoundsTitles {
   static constexpr std::string_view ChooseColor = "ChooseColor";
   static constexpr std::string_view DrawBG = "DrawBG";
   static constexpr std::string_view BannerIncorrect = "BannerIncorrect";
+  /// A soft pluck as a finger picks a piece up.
+  static constexpr std::string_view PiecePick = "PiecePick";
 
   /// Every title above, in table order.
-  static constexpr std::array<std::string_view, 48> All = {DrawIcon,
+  static constexpr std::array<std::string_view, 49> All = {DrawIcon,
                                                            JigsawIcon,
                                                            MatchIcon,
                                                            MixupIcon,
@@ -104,7 +106,8 @@ struct SoundsTitles {
                                                            Erase,
                                                            ChooseColor,
                                                            DrawBG,
-                                                           BannerIncorrect};
+                                                           BannerIncorrect,
+                                                           PiecePick};
   /// The music tracks; the games start them at volume 0.7.
   static constexpr std::array<std::string_view, 5> Music = {MenuBG, MatchemBG, MixupBG, JigsawBG, DrawBG};
 };

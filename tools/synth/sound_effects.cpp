@@ -205,6 +205,11 @@ std::vector<Recipe> SoundEffects() {
   add("MatchemHide", Kind::Effect, [] { return PopUp(820, 330, 0.22, -1); });
 
   add("MenuBtnClick", Kind::Effect, [] { return Click(); });
+  add("PiecePick", Kind::Effect, [] {
+    Signal s = Signal::Mono(0.35);
+    s.Mix(Pluck(Note(4), 0.5f), 0.0);
+    return s;
+  });
   add("PageSwipe", Kind::Effect, [] { return Signal{1, Whoosh(450, 3200, 0.42, 71)}; });
   add("ChooseColor", Kind::Effect, [] {
     Signal s = PopUp(520, 1150, 0.11, -1);

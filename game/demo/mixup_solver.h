@@ -1,0 +1,21 @@
+// MixupSolver: plays a Mixup level the way a child would — waits until the pieces rest on their waiting
+// places and the hand has shown the first move, then takes each piece by its picture and drags it home,
+// with a breath between pieces.
+#pragma once
+
+#include <string>
+
+#include "game/demo/level_solver.h"
+
+namespace demo {
+
+class MixupSolver : public LevelSolver {
+ public:
+  /// GameType Merge.
+  int Game() const override;
+  /// Drags every waiting piece home; stuck when no board comes or a piece never becomes draggable or
+  /// does not snap home.
+  engine::Routine Solve(DemoPointer& pointer, std::string& stuck) override;
+};
+
+}  // namespace demo

@@ -1,0 +1,132 @@
+#include "game/scenes/mixup_view.h"
+
+#include <string>
+
+#include "engine/motion/animator.h"
+#include "engine/platform/resources.h"
+#include "game/content/content_loaders.h"
+#include "game/puzzles/piece_animation.h"
+#include "game/scenes/scene_parts.h"
+#include "game/shell/game_type.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using puzzles::mixup::GameManager;
+
+// The board sits a little below the middle; at its template scale it is about 820 units wide.
+constexpr Vec2 kMixupBoardCentre{0, -20};
+constexpr float kMixupBoardHalfWidth = 410;
+// Waiting places: three rows on each side, clear of the picture and, on the left, of the back button.
+constexpr float kMixupRows[3] = {180, -80, -340};
+constexpr float kMixupPlaceHeight = 240;
+constexpr float kMixupEdgeMargin = 30;
+constexpr float kMixupBoardGap = 50;
+
+// A waiting place between the screen's side and the picture: its width follows the screen.
+SceneObject& WaitingPlace(SceneObject& parent, int index) {
+  const bool left = index % 2 == 0;
+  const float row = kMixupRows[index / 2];
+  SceneObject& place = parent.CreateChild("WaitingPlace " + std::to_string(index + 1));
+  engine::UiRect& r = place.Rect();
+  r.anchorMin = {left ? 0.0f : 0.5f, 0.5f};
+  r.anchorMax = {left ? 0.5f : 1.0f, 0.5f};
+  const float inner = kMixupBoardHalfWidth + kMixupBoardGap;
+  r.sizeDelta = {-(inner + kMixupEdgeMargin), kMixupPlaceHeight};
+  r.anchoredPosition = {(left ? -1.0f : 1.0f) * (inner - kMixupEdgeMargin) / 2, row};
+  return place;
+}
+
+// A slot at the picture's edge, with its path: up over the place's inner corner and down into it.
+SceneObject& Slot(SceneObject& parent, SceneObject& place, int index) {
+  const bool left = index % 2 == 0;
+  SceneObject& slot = Place(parent, "Slot " + std::to_string(index + 1), {0.5f, 0.5f},
+                            {(left ? -1.0f : 1.0f) * (kMixupBoardHalfWidth + 45), kMixupRows[index / 2]}, {10, 10});
+  SceneObject& waypoint = Place(place, "Waypoint", {left ? 1.0f : 0.0f, 0.5f}, {0, 130}, {10, 10});
+  slot.AddComponent<puzzles::PieceAnimation>().gameObjects.push_back(&waypoint);
+  return slot;
+}
+
+}  // namespace
+
+MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
+  content::ContentLoaders::Register();
+  MixupView view;
+  SceneObject& root = Fill(parent, "MixupGame");
+  view.root = &root;
+  GameManager& manager = root.AddComponent<GameManager>();
+  view.manager = &manager;
+  manager.defaultBG = UiArt("game_background_mixup");
+  manager.levelBg = options.background ? &Backdrop(root, "Background", "game_background_mixup") : options.levelBg;
+
+  // The completion background: soft rays that turn behind the finished picture.
+  SceneObject& completeBg = Fill(root, "CompleteBg");
+  Picture(Place(completeBg, "Rays", {0.5f, 0.5f}, kMixupBoardCentre, {1700, 1700}), "complete_rays").color = {1, 1, 1, 0};
+  auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
+  completeBgAnimator.controllerPath = "Animations/Mixup/CompleteBg";
+  completeBgAnimator.SetEnabled(false);  // the first level's drop-in enables it
+  manager.completeBgAnimator = &completeBgAnimator;
+
+  SceneObject& safe = SafePanel(root);
+  // The dragging bounds and their markers.
+  SceneObject& bounds = Fill(safe, "Bounds");
+  manager.bounds = &bounds;
+  manager.max = &Place(bounds, "Max", {1, 1}, {}, {10, 10});
+  manager.min = &Place(bounds, "Min", {0, 0}, {}, {10, 10});
+  manager.specialAnchor = &Place(safe, "SpecialAnchor", {0.5f, 0.5f}, kMixupBoardCentre, {10, 10});
+
+  // The slots and waiting places (a tablet draws them a little closer together).
+  SceneObject& points = Fill(safe, "Points");
+  manager.pointParent = &points;
+  for (int i = 0; i < kMixupPlaces; ++i) {
+    SceneObject& place = WaitingPlace(points, i);
+    manager.pieceFinalPositions.push_back(&place);
+    manager.piecePositions.push_back(&Slot(points, place, i));
+  }
+
+  // The containers: each level's board is built in the spawn container, which drops in and falls out
+  // by the height of the character container.
+  SceneObject& characterParent = Fill(root, "CharacterParent");
+  manager.characterParent = &characterParent;
+  manager.characterSpawnParent = &Fill(characterParent, "CharacterSpawnParent");
+
+  // The celebration characters dance beside the finished picture, one at a time.
+  for (std::size_t i = 0; i < options.characters.size(); ++i) {
+    SceneObject& o = Place(safe, "Character " + std::to_string(i + 1), {1, 0}, {-250, 50}, {400, 500});
+    o.Rect().pivot = {0.5f, 0};
+    auto& character = o.AddComponent<engine::SkeletonGraphic>();
+    character.skeletonDataPath = options.characters[i];
+    character.startingAnimation = kMixupDance;
+    character.startingLoop = true;
+    o.SetActive(false);
+    manager.completeAnimations.push_back(&character);
+  }
+
+  // The hand's fingertip (33 | 44 from the top-left of its 260 x 300 art) is its position.
+  SceneObject& hintObject = Place(root, "Hint", {0.5f, 0.5f}, {}, {260, 300});
+  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
+  Picture(hintObject, "hint_hand");
+  auto& hint = hintObject.AddComponent<puzzles::Hint>();
+  hint.currentGame = shell::Merge;
+  view.hint = &hint;
+  manager.hint = &hint;
+
+  auto& voice = root.CreateChild("VoicePlayer").AddComponent<engine::AudioSource>();
+  manager.audioPlayer = &voice;
+  view.voicePlayer = &voice;
+
+  engine::Button* button = options.backButton;
+  if (!button) {
+    button = &ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
+    button->onClick.AddListener(*button, [onBack = std::move(options.onBack)] {
+      if (onBack) onBack();
+    });
+  }
+  view.backButton = button;
+  return view;
+}
+
+}  // namespace scenes
