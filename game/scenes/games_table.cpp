@@ -3,7 +3,9 @@
 #include <array>
 
 #include "game/demo/jigsaw_solver.h"
+#include "game/demo/mixup_solver.h"
 #include "game/scenes/jigsaw_view.h"
+#include "game/scenes/mixup_view.h"
 #include "game/shell/game_type.h"
 
 namespace scenes {
@@ -13,6 +15,17 @@ engine::Component* BuildJigsaw(const GameViewParts& parts) {
   return BuildJigsawView(parts.content, {.background = false, .backButton = parts.backButton, .onBack = {}}).manager.Get();
 }
 
+engine::Component* BuildMixup(const GameViewParts& parts) {
+  // The view's backdrop becomes each level's background.
+  engine::SceneObject* backdrop = parts.content.Parent() ? parts.content.Parent()->FindChild("Background") : nullptr;
+  engine::Image* levelBg = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
+  MixupViewOptions options;
+  options.background = false;
+  options.levelBg = levelBg;
+  options.backButton = parts.backButton;
+  return BuildMixupView(parts.content, std::move(options)).manager.Get();
+}
+
 template <class Solver>
 std::unique_ptr<demo::LevelSolver> Make() {
   return std::make_unique<Solver>();
@@ -20,7 +33,8 @@ std::unique_ptr<demo::LevelSolver> Make() {
 
 const std::array<GameRow, 4> kGames{{
     {shell::PutIn, "putin", "PutInButton", "button_putin", "PutInView", "game_background_putin", nullptr, nullptr},
-    {shell::Merge, "mixup", "MixupButton", "button_mixup", "MixupView", "game_background_mixup", nullptr, nullptr},
+    {shell::Merge, "mixup", "MixupButton", "button_mixup", "MixupView", "game_background_mixup", &BuildMixup,
+     &Make<demo::MixupSolver>},
     {shell::Jigsaw, "jigsaw", "JigsawButton", "button_jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw,
      &Make<demo::JigsawSolver>},
     {shell::Painting, "painting", "PaintingButton", "button_painting", "PaintingView", "game_background_painting",
