@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/device_locale.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/frame_loop.h"
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   }
   if (!cl->dataDir.empty()) engine::Application::SetDataDir(cl->dataDir);
   if (!cl->language.empty()) engine::Application::SetLanguageOverride(cl->language);
+  // The game's language follows the locales SDL reports (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or --lang.
+  engine::DeviceLocale::SetSource(engine::sdl::PreferredLocales);
+  if (!cl->language.empty()) engine::DeviceLocale::SetOverride(cl->language);
   engine::Resources::SetRoot(PLAYROOM_RES_DIR);
   if (!cl->device.empty()) {
     if (!engine::Screen::SimulateDevice(cl->device)) return 2;

@@ -8,6 +8,7 @@
 #include "game/content/so_levels_container.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
+#include "game/localization/localization_manager.h"
 #include "game/scenes/complete_level_window_template.h"
 #include "game/scenes/game_views.h"
 #include "game/scenes/level_screen_layout.h"
@@ -18,6 +19,7 @@
 #include "game/shell/local_di_handler.h"
 #include "game/shell/platform_controller.h"
 #include "game/ui/anim_panel_listener.h"
+#include "game/ui/back_key.h"
 #include "game/ui/block_panel.h"
 #include "game/ui/metrics/screen_data.h"
 #include "game/ui/screen_manager.h"
@@ -56,6 +58,8 @@ void BuildGameScene(engine::Scene& scene) {
   sounds.background = &sounds.Owner().CreateChild("Music").AddComponent<engine::AudioSource>();
   auto& device = managers.CreateChild("DeviceController").AddComponent<shell::DeviceController>();
   auto& platform = managers.CreateChild("PlatformController").AddComponent<shell::PlatformController>();
+  auto& languages = managers.CreateChild("LocalizationManager").AddComponent<localization::LocalizationManager>();
+  languages.m_LanguagesContainer = localization::SOLanguageContainer::InstanceOrEmpty();
   engine::SceneObject& flowObject = managers.CreateChild("SceneController");
   auto& games = flowObject.AddComponent<flow::GamesHandler>();
   auto& controller = flowObject.AddComponent<flow::SceneController>();
@@ -74,6 +78,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   engine::SceneObject& windowsObject = Fill(canvas, "MenuWindowManager");
   auto& windows = windowsObject.AddComponent<ui::WindowManager>();
+  windowsObject.AddComponent<ui::BackKey>();  // the device's back key presses the front screen's back control
   windows.soundsManager = &sounds;
   windows.sceneController = &controller;
   windows.windows.push_back({typeid(ui::CompleteLevelWindow), [](engine::SceneObject& parent) -> ui::Window& {
@@ -98,6 +103,7 @@ void BuildGameScene(engine::Scene& scene) {
   auto& local = installers.AddComponent<shell::LocalDIHandler>();
   local.BindFound<audio::SoundsManager>();
   local.BindFound<shell::DeviceController>();
+  local.BindFound<localization::LocalizationManager>();
   local.BindFound<ui::WindowManager>();
   local.BindFound<flow::SceneController>();
   local.BindFound<shell::PlatformController>();

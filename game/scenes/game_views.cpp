@@ -4,6 +4,7 @@
 
 #include "game/scenes/games_table.h"
 #include "game/scenes/scene_parts.h"
+#include "game/ui/back_control.h"
 
 namespace scenes {
 
@@ -16,6 +17,7 @@ void BuildGameViews(engine::SceneObject& parent, ui::WindowManager& windows, flo
     engine::SceneObject& content = Fill(view, "Game");
     engine::SceneObject& safe = SafePanel(view);
     auto& back = ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
+    back.Owner().AddComponent<ui::BackControl>();
     engine::Ref<ui::WindowManager> manager = &windows;
     back.onClick.AddListener(back, [manager] {
       if (manager) manager->BackButtonClick();

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_mask.h"
 #include "game/content/so_levels_container.h"
 #include "game/scenes/scene_parts.h"
+#include "game/ui/back_control.h"
 #include "game/ui/grid_layout_fitter.h"
 #include "game/ui/level_item.h"
 #include "game/ui/level_page_scroller.h"
@@ -148,6 +149,7 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   screen.PointsManager = &points;
 
   engine::SceneObject& back = ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160}).Owner();
+  back.AddComponent<ui::BackControl>();
   return {&screen, &back};
 }
 
