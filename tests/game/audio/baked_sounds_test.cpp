@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/resources.h"
@@ -91,6 +94,39 @@ TEST(BakedSoundsTest, LoopsJoinWithoutAJump) {
       EXPECT_LE(seam, typical) << title << " channel " << c;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The spoken names of the Mixup drawings in every language the game carries: one word each, as loud
+// as the chimes, under full scale, fading in and out.
+TEST(BakedSoundsTest, SpokenNamesAreAsLoudAsTheChimesAndFadeAtBothEnds) {
+  double chimes = 0;
+  for (std::string_view title : {SoundsTitles::MixupCorrect1, SoundsTitles::MixupCorrect2, SoundsTitles::MixupCorrect3}) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/" + std::string(title));
+    ASSERT_NE(clip, nullptr) << title;
+    chimes = std::max(chimes, ShortTermRms(*clip));
+  }
+  const auto levels = nlohmann::json::parse(
+      std::ifstream(std::filesystem::path(PLAYROOM_SOURCE_DIR) / "assets/levels/mixup.json"), nullptr, false);
+  ASSERT_TRUE(levels.is_object());
+  int clips = 0;
+  for (const char* language : {"en", "de", "fr", "es", "pt", "ru", "ar", "he"})
+    for (const auto& level : levels["levels"]) {
+      const std::string path = std::string("Sounds/") + language + "/Voice_" + level.value("picture", "");
+      auto clip = engine::Resources::Load<engine::AudioClip>(path);
+      ASSERT_NE(clip, nullptr) << path;
+      ++clips;
+      EXPECT_LT(std::fabs(20 * std::log10(ShortTermRms(*clip) / chimes)), 3.0) << path << " differs from the chimes";
+      EXPECT_LT(Peak(*clip), int(0.95 * 32767)) << path << " reaches full scale";
+      EXPECT_GT(clip->Length(), 0.3) << path;
+      EXPECT_LT(clip->Length(), 3.0) << path << " is more than a word";
+      const auto& s = clip->Samples();
+      EXPECT_LT(std::abs(int(s.front())) + std::abs(int(s.back())), 200) << path << " starts or ends with a click";
+    }
+  EXPECT_GT(clips, 0);
 }
 
 }  // namespace
