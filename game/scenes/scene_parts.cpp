@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/resources.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "game/ui/safe_area2.h"
 #include "game/ui/transparent_button.h"
 
@@ -87,6 +88,10 @@ engine::Button& ArtButton(engine::SceneObject& parent, std::string name, std::st
 
 engine::Image& Backdrop(engine::SceneObject& parent, std::string name, std::string_view art) {
   engine::SceneObject& o = Place(parent, std::move(name), {0.5f, 0.5f}, {}, {2520, 1080});
+  // Covers the parent whatever its shape: wider than 21:9 it grows with the screen instead of leaving strips.
+  auto& cover = o.AddComponent<engine::AspectRatioFitter>();
+  cover.aspectMode = engine::AspectRatioFitter::AspectMode::EnvelopeParent;
+  cover.aspectRatio = 2520.0f / 1080.0f;
   return Picture(o, art);
 }
 

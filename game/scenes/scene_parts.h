@@ -34,7 +34,7 @@ engine::Image& Picture(engine::SceneObject& o, std::string_view art, bool toucha
 /// A tappable picture: the art, a button, and touches only on its visible pixels.
 engine::Button& ArtButton(engine::SceneObject& parent, std::string name, std::string_view art, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size);
-/// A background that overfills every screen shape: 2520 x 1080, centred.
+/// A background that covers every screen shape: 2520 x 1080 (21:9), centred, growing on wider screens.
 engine::Image& Backdrop(engine::SceneObject& parent, std::string name, std::string_view art);
 /// Text in the game's outline colour.
 engine::Label& Text(engine::SceneObject& o, std::string text, float fontSize);
