@@ -17,7 +17,7 @@ namespace {
 constexpr int kDragFrames = 40;
 constexpr float kPauseBetweenPieces = 0.6f;
 constexpr float kLandingTimeout = 15;
-constexpr float kSnapTimeout = 5;
+constexpr float kJigsawSnapTimeout = 5;
 
 using Board = puzzles::jigsaw::PuzzleObject;
 using Piece = puzzles::jigsaw::PuzzlePiece;
@@ -60,7 +60,7 @@ engine::Routine JigsawSolver::Solve(DemoPointer& pointer, std::string& stuck) {
     engine::Vec2 from = piece->Rect().Position().xy();
     engine::Vec2 to = HomeOnScreen(*piece, home->second);
     co_await pointer.Swipe(from, to, kDragFrames);
-    double snapBy = engine::Time::GameTime() + kSnapTimeout;
+    double snapBy = engine::Time::GameTime() + kJigsawSnapTimeout;
     while (board && board->piecesTargetPositions.count(piece.Get()) && engine::Time::GameTime() < snapBy)
       co_await engine::NextFrame();
     if (!board || board->piecesTargetPositions.count(piece.Get())) {

@@ -18,21 +18,18 @@ namespace {
 
 using puzzles::Hint;
 using puzzles::PieceShining;
-using puzzles::jigsaw::GameManager;
 using puzzles::jigsaw::JigsawSpritesChanger;
-using puzzles::jigsaw::PuzzleObject;
-using puzzles::jigsaw::PuzzlePiece;
 
 using engine::SceneObject;
 using engine::Vec2;
 
 // The art of the quarters is 1024 pixels a side; each quarter's picture reaches past its quarter by
 // the depth of its tabs: 608 pixels, at (0 | 416, 0 | 416).
-constexpr float kPictureSize = 1024;
+constexpr float kJigsawPictureSize = 1024;
 constexpr float kQuarterSize = 608;
 constexpr float kQuarterOffset = 416;
 
-SceneObject& Centred(SceneObject& parent, std::string_view name, Vec2 size, Vec2 position = {}) {
+SceneObject& JigsawCentred(SceneObject& parent, std::string_view name, Vec2 size, Vec2 position = {}) {
   SceneObject& o = parent.CreateChild(std::string(name));
   o.Rect().sizeDelta = size;
   o.Rect().anchoredPosition = position;
@@ -55,12 +52,12 @@ engine::Image& ViewPicture(SceneObject& o, std::string_view sprite = {}, engine:
 
 // A piece's picture centre, relative to the board's centre, in board units.
 Vec2 QuarterCentre(float left, float bottom) {
-  float k = kJigsawBoardSize / kPictureSize;
-  return {(left + kQuarterSize / 2 - kPictureSize / 2) * k, (bottom + kQuarterSize / 2 - kPictureSize / 2) * k};
+  float k = kJigsawBoardSize / kJigsawPictureSize;
+  return {(left + kQuarterSize / 2 - kJigsawPictureSize / 2) * k, (bottom + kQuarterSize / 2 - kJigsawPictureSize / 2) * k};
 }
 
-SceneObject& CompletionStars(SceneObject& parent, std::string_view name, std::string_view clip, float y) {
-  SceneObject& o = Centred(parent, name, {700, 260}, {0, y});
+SceneObject& JigsawCompletionStars(SceneObject& parent, std::string_view name, std::string_view clip, float y) {
+  SceneObject& o = JigsawCentred(parent, name, {700, 260}, {0, y});
   ViewPicture(o, "UI/complete_stars");
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::string(clip);
@@ -76,11 +73,11 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   JigsawView view;
   SceneObject& root = Stretched(parent, "JigsawGame");
   view.root = &root;
-  GameManager& manager = root.AddComponent<GameManager>();
+  puzzles::jigsaw::GameManager& manager = root.AddComponent<puzzles::jigsaw::GameManager>();
   view.manager = &manager;
 
   if (options.background) {
-    SceneObject& background = Centred(root, "Background", {2520, 1080});
+    SceneObject& background = JigsawCentred(root, "Background", {2520, 1080});
     manager.levelBg = &ViewPicture(background, "UI/game_background_jigsaw");
   }
 
@@ -90,15 +87,15 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
 
   // The completion background: the first three completions of a level get "Show", later ones "Show_second".
   SceneObject& completeBg = Stretched(root, "CompleteBg");
-  ViewPicture(Centred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
-  ViewPicture(Centred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
+  ViewPicture(JigsawCentred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
+  ViewPicture(JigsawCentred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
   auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
   completeBgAnimator.controllerPath = "Animations/Jigsaw/CompleteBg";
   manager.completeBgAnimator = &completeBgAnimator;
 
   // The spinning backdrop; it hides itself when it first starts.
   SceneObject& backdrop = Stretched(root, "BgComplete");
-  SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
+  SceneObject& salut = JigsawCentred(backdrop, "Salut", {1900, 1900});
   ViewPicture(salut, "UI/complete_rays", {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
@@ -112,13 +109,13 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   SceneObject& gameArea = Stretched(root, "GameLayout");
   view.gameArea = &gameArea;
   manager.draggingArea = &gameArea;
-  Centred(gameArea, "GameCenter", {10, 10});
-  manager.tabletAnchor = &Centred(gameArea, "TabletAnchor", {10, 10}, {0, -20});
+  JigsawCentred(gameArea, "GameCenter", {10, 10});
+  manager.tabletAnchor = &JigsawCentred(gameArea, "TabletAnchor", {10, 10}, {0, -20});
 
   // The container that slides in (the board's grand-parent) and that a tablet moves to its anchor.
   SceneObject& posParent = Stretched(gameArea, "PosParent");
   manager.posParent = &posParent;
-  manager.baseLayout = &Centred(posParent, "BaseLayout", {10, 10});
+  manager.baseLayout = &JigsawCentred(posParent, "BaseLayout", {10, 10});
   // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view.
   for (int i = 0; i < 4; ++i) {
     SceneObject& slot = posParent.CreateChild("Slot " + std::to_string(i + 1));
@@ -128,14 +125,14 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     manager.piecePositions.push_back(&slot);
   }
 
-  SceneObject& boardHolder = Centred(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
+  SceneObject& boardHolder = JigsawCentred(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
   SceneObject& preImage = Stretched(boardHolder, "PreImage");
   manager.preImage = &ViewPicture(preImage);
   preImage.SetActive(false);
 
-  SceneObject& boardObject = Centred(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
+  SceneObject& boardObject = JigsawCentred(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
   auto& changer = boardObject.AddComponent<JigsawSpritesChanger>();
-  ViewPicture(Centred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
+  ViewPicture(JigsawCentred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
   SceneObject& boardBackground = Stretched(boardObject, "Background");
   changer.Background = &ViewPicture(boardBackground);
   // A light veil over the whole picture leaves a ghost of it where the pieces belong.
@@ -150,7 +147,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
                                {"TopRight", kQuarterOffset, kQuarterOffset, &JigsawSpritesChanger::TopRight},
                                {"BottomLeft", 0, 0, &JigsawSpritesChanger::BottomLeft},
                                {"BottomRight", kQuarterOffset, 0, &JigsawSpritesChanger::BottomRight}};
-  float quarterSide = kQuarterSize * kJigsawBoardSize / kPictureSize;
+  float quarterSide = kQuarterSize * kJigsawBoardSize / kJigsawPictureSize;
   // The pieces and their shine have a layer of their own: a placed piece goes behind the pieces still in
   // play, not behind the board's background.
   SceneObject& piecesLayer = Stretched(boardObject, "Pieces");
@@ -161,7 +158,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   }
   for (int i = 0; i < 4; ++i) {
     const Quarter& q = quarters[i];
-    SceneObject& pieceObject = Centred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
+    SceneObject& pieceObject = JigsawCentred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
     engine::Image& image = ViewPicture(pieceObject);
     image.raycastTarget = true;
     image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
@@ -170,7 +167,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     auto& outline = pieceObject.AddComponent<puzzles::SpriteOutline>();
     outline.outlineImage = &image;
     outline.mat = outlineMaterial;
-    auto& piece = pieceObject.AddComponent<PuzzlePiece>();
+    auto& piece = pieceObject.AddComponent<puzzles::jigsaw::PuzzlePiece>();
     piece.pieceImage = &image;
     view.pieces[std::size_t(i)] = &piece;
   }
@@ -179,7 +176,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   changer.AllImage = &ViewPicture(allImage);
   changer.PreImage = manager.preImage;
 
-  SceneObject& shineObject = Centred(piecesLayer, "Shine", {quarterSide, quarterSide});
+  SceneObject& shineObject = JigsawCentred(piecesLayer, "Shine", {quarterSide, quarterSide});
   auto& shineImage = ViewPicture(shineObject, {}, {1, 1, 0.85f, 0});
   auto& shine = shineObject.AddComponent<PieceShining>();
   shine.myImage = &shineImage;
@@ -189,7 +186,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
                             .position = view.pieces[std::size_t(i)]->Owner().Rect().anchoredPosition,
                             .z = 0});
 
-  auto& board = boardObject.AddComponent<PuzzleObject>();
+  auto& board = boardObject.AddComponent<puzzles::jigsaw::PuzzleObject>();
   board.spritesChanger = &changer;
   board.gameLayoutHolder = &gameArea;
   board.gameCenter = gameArea.FindChild("GameCenter");
@@ -203,19 +200,19 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   manager.puzzleObject = &board;
   view.board = &board;
 
-  manager.completeAnimation = &CompletionStars(root, "CompleteAnimation", "Animations/Jigsaw/CompleteStars", 400);
+  manager.completeAnimation = &JigsawCompletionStars(root, "CompleteAnimation", "Animations/Jigsaw/CompleteStars", 400);
   manager.completeAnimation2 =
-      &CompletionStars(root, "CompleteAnimation2", "Animations/Jigsaw/CompleteStarsSecond", 380);
+      &JigsawCompletionStars(root, "CompleteAnimation2", "Animations/Jigsaw/CompleteStarsSecond", 380);
 
   // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
-  SceneObject& hintObject = Centred(root, "Hint", {260, 300});
+  SceneObject& hintObject = JigsawCentred(root, "Hint", {260, 300});
   hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
   ViewPicture(hintObject, "UI/hint_hand");
   auto& hint = hintObject.AddComponent<Hint>();
   hint.currentGame = shell::Jigsaw;
   view.hint = &hint;
 
-  engine::Ref<GameManager> managerRef = &manager;
+  engine::Ref<puzzles::jigsaw::GameManager> managerRef = &manager;
   engine::Button* button = options.backButton;
   if (button) {
     button->onClick.AddListener(manager, [managerRef] {
