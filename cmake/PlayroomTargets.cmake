@@ -1,13 +1,16 @@
 # Helpers that keep each folder's CMakeLists.txt to a list of files and dependencies.
 
-# Adds every immediate sub-folder that has a CMakeLists.txt.
+# playroom_add_subfolders([EXCEPT <folder>...]): adds every immediate sub-folder that has a CMakeLists.txt.
 function(playroom_add_subfolders)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
   # Globbing the CMakeLists.txt files (not the folders) notices a folder the moment it joins the build.
   file(GLOB lists CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
   list(SORT lists)
   foreach(list_file IN LISTS lists)
     get_filename_component(child "${list_file}" DIRECTORY)
-    add_subdirectory(${child})
+    if(NOT child IN_LIST ARG_EXCEPT)
+      add_subdirectory(${child})
+    endif()
   endforeach()
 endfunction()
 
@@ -21,14 +24,24 @@ function(playroom_library target)
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}")
 endfunction()
 
-# playroom_test(<target> SOURCES ... DEPS ...): one GoogleTest program, every case listed by ctest.
+# playroom_test(<target> SOURCES ... DEPS ...): one GoogleTest program. ctest runs it whole, once per seed in
+# PLAYROOM_TEST_SEEDS with its cases shuffled (a case that leans on another's leftovers fails there), as
+# "<target>.seed<N>"; with PLAYROOM_TEST_PER_CASE it lists every case instead, each in its own process.
 function(playroom_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE playroom_test_support ${ARG_DEPS})
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}"
                                               PLAYROOM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(${target} REUSE_FROM playroom_test_support)
   add_dependencies(${target} bake)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  if(PLAYROOM_TEST_PER_CASE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    return()
+  endif()
+  foreach(seed IN LISTS PLAYROOM_TEST_SEEDS)
+    add_test(NAME ${target}.seed${seed} COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed}
+             WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  endforeach()
 endfunction()
