@@ -40,7 +40,8 @@ void PagedScrollView::SetLayout() {
   SceneObject* c = content.Get();
   if (!c) return;
   const Vec2 view = Rect().Size();
-  int n = 0;
+  const int n = PageCount();
+  int index = 0;
   for (std::size_t i = 0; i < c->ChildCount(); ++i) {
     UiRect& page = c->Child(i).Rect();
     if (!c->Child(i).ActiveSelf()) continue;
@@ -48,8 +49,8 @@ void PagedScrollView::SetLayout() {
     page.anchorMax = {0, 1};
     page.pivot = {0.5f, 0.5f};
     page.sizeDelta = {view.x, 0};
-    page.anchoredPosition = {(float(n) + 0.5f) * view.x, 0};
-    ++n;
+    page.anchoredPosition = {(float(Slot(index)) + 0.5f) * view.x, 0};
+    ++index;
   }
   UiRect& r = c->Rect();
   r.anchorMin = {0, 0};
@@ -77,7 +78,7 @@ void PagedScrollView::OnDrag(PointerEventData& data) {
   if (!dragging_) return;
   float dx = ToLocalDx(data);
   // Past the first and last page the view follows at half speed, so the end is felt.
-  const float min = PageOffset(std::max(0, PageCount() - 1)), max = 0;
+  const float min = -float(std::max(0, PageCount() - 1)) * PageWidth(), max = 0;
   if (offset_ + dx > max || offset_ + dx < min) dx *= 0.5f;
   offset_ += dx;
   dragDistance_ += dx;
@@ -92,8 +93,10 @@ void PagedScrollView::OnEndDrag(PointerEventData&) {
   const float moved = offset_ - PageOffset(currentPage_);
   int target = currentPage_;
   const float width = PageWidth();
-  if (moved < -swipeFraction * width || (recentVelocity_ < -flickSpeed && moved < 0)) target = currentPage_ + 1;
-  else if (moved > swipeFraction * width || (recentVelocity_ > flickSpeed && moved > 0)) target = currentPage_ - 1;
+  // Pulling the pages to the left brings the page to the right into view: the next one, or right to left the previous.
+  const int towardsRight = rightToLeft ? -1 : 1;
+  if (moved < -swipeFraction * width || (recentVelocity_ < -flickSpeed && moved < 0)) target += towardsRight;
+  else if (moved > swipeFraction * width || (recentVelocity_ > flickSpeed && moved > 0)) target -= towardsRight;
   GoToPage(target, true);
 }
 

@@ -2,8 +2,11 @@
 // children of `content`, laid side by side, each as large as the view. A swipe past `swipeFraction`
 // of a page (or a quick flick) turns one page; NextPage, PreviousPage and GoToPage turn by call.
 // onPageChanged tells when the current page becomes another; onPageSettled when a movement has come
-// to rest on a page. Put a RectMask on the view to clip the neighbouring pages.
+// to rest on a page. Put a RectMask on the view to clip the neighbouring pages. Right to left, the
+// first page is the rightmost: the next page lies to the left and a swipe to the right turns to it.
 #pragma once
+
+#include <algorithm>
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -22,6 +25,8 @@ class PagedScrollView : public LayoutController, public IBeginDragHandler, publi
   float swipeFraction = 0.15f;
   /// Pixels per second above which a shorter swipe still turns the page.
   float flickSpeed = 1000;
+  /// Pages run from the right (right-to-left languages); may change at any time, the page stays.
+  bool rightToLeft = false;
 
   /// The current page changed (by a swipe, a call or a jump): its index.
   Event<int> onPageChanged;
@@ -51,7 +56,9 @@ class PagedScrollView : public LayoutController, public IBeginDragHandler, publi
 
  private:
   float PageWidth() const;
-  float PageOffset(int page) const { return -float(page) * PageWidth(); }
+  /// Where `page` sits among the pages from the left: its index, or counted from the end right to left.
+  int Slot(int page) const { return rightToLeft ? std::max(0, PageCount() - 1) - page : page; }
+  float PageOffset(int page) const { return -float(Slot(page)) * PageWidth(); }
   float ToLocalDx(const PointerEventData& data) const;
 
   int currentPage_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/audio/sounds_titles.h"
+#include "game/localization/localization_manager.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/game_bus.h"
 #include "game/shell/global_di_handler.h"
@@ -30,10 +31,37 @@ void LevelPageScroller::Awake() {
     engine::Button* button = arrow ? arrow->GetComponent<engine::Button>() : nullptr;
     if (button) button->onClick.AddListener(*this, [this, turn] { (this->*turn)(); });
   };
-  bind(pointsManager->buttonRight, &LevelPageScroller::NextPage);
-  bind(pointsManager->buttonRight2, &LevelPageScroller::NextPage);
-  bind(pointsManager->buttonLeft, &LevelPageScroller::PreviousPage);
-  bind(pointsManager->buttonLeft2, &LevelPageScroller::PreviousPage);
+  bind(pointsManager->buttonRight, &LevelPageScroller::TurnRight);
+  bind(pointsManager->buttonRight2, &LevelPageScroller::TurnRight);
+  bind(pointsManager->buttonLeft, &LevelPageScroller::TurnLeft);
+  bind(pointsManager->buttonLeft2, &LevelPageScroller::TurnLeft);
+}
+
+void LevelPageScroller::FollowLanguage() {
+  auto* languages = shell::GlobalDIHandler::GetItem<localization::LocalizationManager>();
+  SetRightToLeft(languages && languages->OnRTL());
+  if (languages && !followingLanguage_) {
+    followingLanguage_ = true;
+    languages->LanguageChanged.AddListener(*this, [this] { FollowLanguage(); });
+  }
+}
+
+void LevelPageScroller::SetRightToLeft(bool rightToLeft) {
+  if (scrollView) {
+    scrollView->rightToLeft = rightToLeft;
+    scrollView->UpdateLayout();
+  }
+  if (pointsManager) pointsManager->SetRightToLeft(rightToLeft);
+}
+
+void LevelPageScroller::TurnRight() {
+  if (scrollView && scrollView->rightToLeft) PreviousPage();
+  else NextPage();
+}
+
+void LevelPageScroller::TurnLeft() {
+  if (scrollView && scrollView->rightToLeft) NextPage();
+  else PreviousPage();
 }
 
 void LevelPageScroller::PageOpened(int page) {
@@ -41,7 +69,10 @@ void LevelPageScroller::PageOpened(int page) {
   if (pointsManager) pointsManager->PageChanged();
 }
 
-void LevelPageScroller::OnEnable() { StartRoutine(OpenSavedPage()); }
+void LevelPageScroller::OnEnable() {
+  FollowLanguage();
+  StartRoutine(OpenSavedPage());
+}
 
 // The pages are laid out only once the screen has been shown, so the jump waits two frames; hiding the
 // content meanwhile keeps the first page from flashing up before the saved one.

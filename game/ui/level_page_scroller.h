@@ -1,6 +1,6 @@
 // LevelPageScroller: what the level screen adds to the engine's paged scroll view — the page events on
 // the bus, the page dots, the page-turn sound on the arrows, and the jump to the game's saved page each
-// time it becomes active.
+// time it becomes active. In a right-to-left language the pages, dots and arrows run from the right.
 // Scene fields: scrollView (the PagedScrollView, default: the one on this object), pointsManager (its
 // arrows are bound here to NextPage / PreviousPage), pageContent (hidden while the saved page is found;
 // default: the scroll view's content), soundsManager (default: the service lookup).
@@ -31,6 +31,8 @@ class LevelPageScroller : public engine::Component {
   /// One page on / back, with the "PageSwipe" sound.
   void NextPage();
   void PreviousPage();
+  /// Lays pages, dots and arrows out from the right (true) or the left, keeping the current page.
+  void SetRightToLeft(bool rightToLeft);
 
  protected:
   void Awake() override;
@@ -40,6 +42,11 @@ class LevelPageScroller : public engine::Component {
   engine::Routine OpenSavedPage();
   void PageOpened(int page);
   void PlaySwipe();
+  /// The right arrows show the page to the right: the next one, or right to left the previous.
+  void TurnRight();
+  void TurnLeft();
+  void FollowLanguage();
+  bool followingLanguage_ = false;
 };
 
 }  // namespace ui

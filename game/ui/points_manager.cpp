@@ -28,10 +28,23 @@ void PointsManager::PageChanged() {
     if (selectedPoints[i]) selectedPoints[i]->SetSelection(int(i) == current);
 }
 
+void PointsManager::SetRightToLeft(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_) return;
+  rightToLeft_ = rightToLeft;
+  // The dots sit symmetrically about the row's centre, so mirroring each one reverses their order.
+  for (const auto& point : selectedPoints) {
+    if (!point) continue;
+    engine::UiRect& rect = point->Owner().Rect();
+    rect.anchoredPosition = {-rect.anchoredPosition.x, rect.anchoredPosition.y};
+  }
+  PageChanged();
+}
+
 void PointsManager::ButtonsActive(int page) {
-  bool right = true, left = true;
-  if (page == 0) left = false;
-  else if (page == pages) right = false;
+  bool on = true, back = true;
+  if (page == 0) back = false;
+  else if (page == pages) on = false;
+  const bool right = rightToLeft_ ? back : on, left = rightToLeft_ ? on : back;
   Show(buttonRight, right);
   Show(buttonRight2, right);
   Show(buttonLeft, left);

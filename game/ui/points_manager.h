@@ -1,7 +1,8 @@
 // PointsManager: the level screen's page dots and its two pairs of arrow buttons.
 // Scene fields: selectedPoints (one dot per possible page, in page order), pageScroller,
 // buttonRight, buttonLeft, buttonRight2, buttonLeft2 (the arrow buttons' objects). The arrows' taps are
-// bound by LevelPageScroller, which owns the page turning.
+// bound by LevelPageScroller, which owns the page turning. Right to left, the first page's dot is the
+// rightmost and the left arrows lead on.
 #pragma once
 
 #include <vector>
@@ -25,11 +26,17 @@ class PointsManager : public engine::Component {
   /// Index of the last page.
   int pages = 0;
 
+  /// Whether the pages run from the right (set through SetRightToLeft).
+  bool RightToLeft() const { return rightToLeft_; }
+  /// Puts the dots in the reading order of the language and lets the arrows follow it.
+  void SetRightToLeft(bool rightToLeft);
+
   /// Stores the last page index; dot i is shown when i <= pages.
   void SetPagesNum(int pages);
   /// Arrows and dots for the scroller's current page.
   void PageChanged();
-  /// Left arrows hidden on page 0, right arrows hidden on the last page (unless it is also page 0).
+  /// The arrows back hidden on page 0, the arrows on hidden on the last page (unless it is also page 0):
+  /// back is left and on is right, or the other way round right to left.
   void ButtonsActive(int page);
 
  protected:
@@ -38,6 +45,7 @@ class PointsManager : public engine::Component {
 
  private:
   void HideArrows();
+  bool rightToLeft_ = false;
 };
 
 }  // namespace ui
