@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game/shell/game_type.h"
@@ -13,8 +14,9 @@ namespace {
 constexpr int kMixupSize = 1024;
 constexpr int kMixupIconSize = 256;
 constexpr int kPieceMargin = 2;
-// Parts smaller than this are hard for small fingers to pick up.
-constexpr int kMinPieceSide = 120;
+// Pieces narrower than this on the board (layout units, at the template's scale) are hard for small
+// fingers to pick up.
+constexpr double kMinPieceSide = 120;
 
 }  // namespace
 
@@ -43,6 +45,8 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
     if (!details) return out.Fail(name + ".svg: " + error);
   }
 
+  const nlohmann::json& o = level.options;
+  const double boardScale = o.value("scale", 0.8);
   nlohmann::json pieces = nlohmann::json::array();
   for (std::size_t i = 0; i < d->parts.size(); ++i) {
     auto layer = SvgRenderer::Render(d->source, {.canvas = kMixupSize, .layer = "#" + d->parts[i]}, error);
@@ -60,8 +64,11 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
     // librsvg's geometry queries are wrong for transformed groups: the rendered pixels tell the truth.
     PixelBounds b = AlphaBounds(*layer);
     if (b.w == 0) return out.Fail(fmt::format("{}.svg: part \"{}\" draws nothing", name, d->parts[i]));
-    if (b.w < kMinPieceSide * 5 / 6 || b.h < kMinPieceSide * 5 / 6)
-      fmt::print(stderr, "bake: warning: {}.svg: part \"{}\" is only {}x{} px\n", name, d->parts[i], b.w, b.h);
+    if (std::min(b.w, b.h) * std::min(boardScale, 1.0) < kMinPieceSide)
+      fmt::print(stderr,
+                 "bake: warning: {}.svg: part \"{}\" is only {}x{} px, under {} units on the board; enlarge it "
+                 "or join it to a neighbour\n",
+                 name, d->parts[i], b.w, b.h, kMinPieceSide);
     b = {b.x - kPieceMargin, b.y - kPieceMargin, b.w + 2 * kPieceMargin, b.h + 2 * kPieceMargin};
     const std::string sprite = folder + "piece" + std::to_string(i + 1);
     out.Png(sprite, layer->Crop(b.x, b.y, b.w, b.h));
@@ -76,7 +83,6 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
   out.Png(folder + "silhouette", silhouette);
   out.Png("Icons/" + n, *icon);
 
-  const nlohmann::json& o = level.options;
   std::string target = HexColor(d->regions.front().fill);
   if (o.contains("targetColor") && o["targetColor"].is_string())
     if (auto c = ParseHexColor(o["targetColor"].get<std::string>())) target = HexColor(*c);
@@ -86,7 +92,7 @@ void MixupBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWriter&
                                     {"picture", name},
                                     {"title", d->title},
                                     {"size", {kMixupSize, kMixupSize}},
-                                    {"scale", o.value("scale", 0.8)},
+                                    {"scale", boardScale},
                                     {"xPositionCorrection", o.value("xPositionCorrection", 0.0)},
                                     {"fillImage", folder + "whole"},
                                     {"silhouette", folder + "silhouette"},
