@@ -20,31 +20,37 @@ using puzzles::mixup::GameManager;
 // The board sits a little below the middle; at its template scale it is about 820 units wide.
 constexpr Vec2 kMixupBoardCentre{0, -20};
 constexpr float kMixupBoardHalfWidth = 410;
-// Waiting places: three rows on each side, clear of the picture and, on the left, of the back button.
-constexpr float kMixupRows[3] = {180, -80, -340};
-constexpr float kMixupPlaceHeight = 240;
+// Waiting places: three rows on each side of the picture, 236 units high. The top row keeps 50 units
+// below the back button (which sits 190 units deep at the top-left), the bottom one 30 above the
+// screen's edge; the middle one halfway, whatever the safe area's height.
+struct MixupRow {
+  float anchorY, y;
+};
+constexpr MixupRow kMixupRows[3] = {{1, -360}, {0.5f, -105}, {0, 150}};
+constexpr float kMixupPlaceHeight = 236;
 constexpr float kMixupEdgeMargin = 30;
 constexpr float kMixupBoardGap = 50;
 
 // A waiting place between the screen's side and the picture: its width follows the screen.
 SceneObject& WaitingPlace(SceneObject& parent, int index) {
   const bool left = index % 2 == 0;
-  const float row = kMixupRows[index / 2];
+  const MixupRow row = kMixupRows[index / 2];
   SceneObject& place = parent.CreateChild("WaitingPlace " + std::to_string(index + 1));
   engine::UiRect& r = place.Rect();
-  r.anchorMin = {left ? 0.0f : 0.5f, 0.5f};
-  r.anchorMax = {left ? 0.5f : 1.0f, 0.5f};
+  r.anchorMin = {left ? 0.0f : 0.5f, row.anchorY};
+  r.anchorMax = {left ? 0.5f : 1.0f, row.anchorY};
   const float inner = kMixupBoardHalfWidth + kMixupBoardGap;
   r.sizeDelta = {-(inner + kMixupEdgeMargin), kMixupPlaceHeight};
-  r.anchoredPosition = {(left ? -1.0f : 1.0f) * (inner - kMixupEdgeMargin) / 2, row};
+  r.anchoredPosition = {(left ? -1.0f : 1.0f) * (inner - kMixupEdgeMargin) / 2, row.y};
   return place;
 }
 
 // A slot at the picture's edge, with its path: up over the place's inner corner and down into it.
 SceneObject& Slot(SceneObject& parent, SceneObject& place, int index) {
   const bool left = index % 2 == 0;
-  SceneObject& slot = Place(parent, "Slot " + std::to_string(index + 1), {0.5f, 0.5f},
-                            {(left ? -1.0f : 1.0f) * (kMixupBoardHalfWidth + 45), kMixupRows[index / 2]}, {10, 10});
+  const MixupRow row = kMixupRows[index / 2];
+  SceneObject& slot = Place(parent, "Slot " + std::to_string(index + 1), {0.5f, row.anchorY},
+                            {(left ? -1.0f : 1.0f) * (kMixupBoardHalfWidth + 45), row.y}, {10, 10});
   SceneObject& waypoint = Place(place, "Waypoint", {left ? 1.0f : 0.0f, 0.5f}, {0, 130}, {10, 10});
   slot.AddComponent<puzzles::PieceAnimation>().gameObjects.push_back(&waypoint);
   return slot;

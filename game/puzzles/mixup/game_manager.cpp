@@ -115,7 +115,8 @@ engine::Routine GameManager::RunGame(int level) {
 
   auto boardTemplate = content::DropOnPiecesLevelData::GetLevel(level + 1);
   if (!boardTemplate || !characterSpawnParent) {
-    engine::Log::Error("Mixup level {} has no board template (MixupBoards/m{}); back to the levels", level, level);
+    // The loader has named the missing or broken file.
+    engine::Log::Error("Mixup level {} has no board to play; back to the levels", level);
     if (sceneController) sceneController->LoadMenu(false);
     co_return;
   }
