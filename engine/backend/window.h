@@ -1,6 +1,8 @@
 // The window and input-source contract: a drawable surface of some pixel size that reports what the
 // user did. Positions are screen pixels, y up, origin at the bottom-left corner (the backend flips).
 // The headless window has no display: tests script its pointer; the SDL window is a real one.
+// A press always ends with PointerUp or PointerCancel; Pause/Resume and FocusLost/FocusGained come
+// only on a change (never two pauses in a row).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,12 @@ enum class InputEventType {
   Quit,              // the window was closed
   TextInput,         // committed UTF-8 text while text input is on
   Key,               // an editing key while text input is on
+  PointerCancel,     // a press ended without a release: the finger was taken away by the system (focus
+                     // lost, app sent to the background) or the mouse left the window while pressed
+  Pause,             // the app goes to the background or the window is minimised
+  Resume,            // the app is back in the foreground, the window restored
+  FocusLost,         // the window stopped receiving input
+  FocusGained,       // the window receives input again
 };
 
 enum class PointerSource { Mouse, Touch };

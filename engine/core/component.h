@@ -44,6 +44,11 @@ class Component : public Object {
   /// Calls this component's handlers of `name`; false when it has none.
   bool ReceiveMessage(std::string_view name);
 
+  /// The application went to the background (true) or came back (false); active components only.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  /// The application's window lost (false) or regained (true) the input focus; active components only.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

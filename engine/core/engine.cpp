@@ -117,6 +117,16 @@ void Engine::ForEachLive(Fn&& fn) {
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*c);
 }
 
+void Engine::SendApplicationPause(bool paused) {
+  paused_ = paused;
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  focused_ = focused;
+  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
 void Engine::Frame(double dt) {
   Time::BeginFrame(dt);
   RunPhase(FramePhase::PlatformEvents);

@@ -80,6 +80,13 @@ class Engine {
   template <class T>
   T* FindModule() const;
 
+  /// Tells every active component that the application was paused or resumed, then remembers it.
+  void SendApplicationPause(bool paused);
+  /// Tells every active component that the window lost or regained focus, then remembers it.
+  void SendApplicationFocus(bool focused);
+  bool ApplicationPaused() const { return paused_; }
+  bool ApplicationFocused() const { return focused_; }
+
   void QueueDestroy(SceneObject& object);
   /// Destroys what was queued (also runs at the end of every frame).
   void FlushDestroyed();
@@ -104,6 +111,8 @@ class Engine {
   std::vector<Ref<SceneObject>> destroyQueue_;
   Vec2 screenSize_{1920, 1080};
   double fixedAccumulator_ = 0;
+  bool paused_ = false;
+  bool focused_ = true;
 };
 
 template <class T>

@@ -93,6 +93,7 @@ void EventSystem::Process(const PointerSample& s) {
     case PointerSample::Kind::Down: Down(s); break;
     case PointerSample::Kind::Move: Move(s); break;
     case PointerSample::Kind::Up: Up(s); break;
+    case PointerSample::Kind::Cancel: Cancel(); break;
   }
 }
 
@@ -181,12 +182,28 @@ void EventSystem::Up(const PointerSample& s) {
     Execute<IDropHandler>(FindHandler<IDropHandler>(hit), [&](IDropHandler& h) { h.OnDrop(data_); });
     Execute<IEndDragHandler>(data_.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
   }
+  EndPress(s.touch ? nullptr : hit);
+}
+
+void EventSystem::Cancel() {
+  if (!pressed_) return;
+  pressed_ = false;  // a handler that feeds more input must not see this press again
+  data_.delta = {};
+  data_.cancelled = true;
+  data_.eligibleForClick = false;
+  Execute<IPointerUpHandler>(data_.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  if (data_.dragging)
+    Execute<IEndDragHandler>(data_.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  EndPress(nullptr);
+}
+
+void EventSystem::EndPress(SceneObject* hoverAfter) {
   pressed_ = false;
   data_.dragging = false;
   data_.eligibleForClick = false;
   data_.pointerPress = nullptr;
   data_.pointerDrag = nullptr;
-  UpdateHover(s.touch ? nullptr : hit);  // a lifted finger is nowhere
+  UpdateHover(hoverAfter);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // draw order, inside their masks, past their alpha threshold, not under a CanvasGroup that lets the
 // pointer through — and delivers press, release, click, enter, leave, begin-drag (after
 // pixelDragThreshold pixels), drag, end-drag and drop to the handlers found from the hit upwards.
+// A cancelled press ends once, like a release without click or drop: up to the pressed object,
+// end-drag to the dragged one, so nothing stays stuck to a finger that is gone.
 #pragma once
 
 #include <vector>
@@ -40,6 +42,9 @@ class EventSystem : public EngineModule {
   void Down(const PointerSample& s);
   void Move(const PointerSample& s);
   void Up(const PointerSample& s);
+  void Cancel();
+  /// Forgets the press; a lifted or cancelled finger hovers nowhere.
+  void EndPress(SceneObject* hoverAfter);
   void UpdateHover(SceneObject* hit);
 
   PointerEventData data_;

@@ -50,24 +50,8 @@ void Input::Feed(const InputEvent& e) {
       samples_.push_back({PointerSample::Kind::Move, e.position, touch});
       break;
     }
-    case InputEventType::PointerUp: {
-      if (touch) {
-        if (!touchActive_ || e.finger != finger_) return;
-        touchActive_ = false;
-      } else if (e.button != 0) {
-        Button& b = buttons_[std::clamp(e.button, 1, 2)];
-        b.held = false;
-        b.up = true;
-        return;
-      } else if (touchActive_ || !buttons_[0].held) {
-        return;
-      }
-      buttons_[0].held = false;
-      buttons_[0].up = true;
-      position_ = e.position;
-      samples_.push_back({PointerSample::Kind::Up, e.position, touch});
-      break;
-    }
+    case InputEventType::PointerUp: EndPress(e, PointerSample::Kind::Up); break;
+    case InputEventType::PointerCancel: EndPress(e, PointerSample::Kind::Cancel); break;
     case InputEventType::TextInput:
       text_ += e.text;
       edits_.push_back({e.text, EditKey::None});
@@ -78,6 +62,27 @@ void Input::Feed(const InputEvent& e) {
       break;
     default: break;
   }
+}
+
+bool Input::EndPress(const InputEvent& e, PointerSample::Kind kind) {
+  const bool touch = e.source == PointerSource::Touch;
+  if (touch) {
+    if (!touchActive_ || e.finger != finger_) return false;
+    touchActive_ = false;
+  } else if (e.button != 0) {
+    Button& b = buttons_[std::clamp(e.button, 1, 2)];
+    b.held = false;
+    b.up = true;
+    return false;
+  } else if (touchActive_ || !buttons_[0].held) {
+    return false;
+  }
+  buttons_[0].held = false;
+  buttons_[0].up = true;  // code that polls sees the press end either way
+  // A cancelled press stays where the pointer was last seen.
+  if (kind == PointerSample::Kind::Up) position_ = e.position;
+  samples_.push_back({kind, position_, touch});
+  return true;
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct TextEdit {
 
 /// One change of the primary pointer within a frame, in the order it happened.
 struct PointerSample {
-  enum class Kind { Down, Move, Up } kind = Kind::Move;
+  /// Cancel: the press ended without a release (the system took the pointer away).
+  enum class Kind { Down, Move, Up, Cancel } kind = Kind::Move;
   Vec2 position;  // pixels, y up
   bool touch = false;
 };
@@ -56,6 +57,9 @@ class Input : public EngineModule {
   struct Button {
     bool held = false, down = false, up = false;
   };
+  /// Ends the primary press for an up or a cancel; false when `e` is not the primary pointer's.
+  bool EndPress(const InputEvent& e, PointerSample::Kind kind);
+
   Button buttons_[3];
   Vec2 position_;
   bool touchActive_ = false;

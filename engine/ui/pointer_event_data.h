@@ -27,6 +27,8 @@ struct PointerEventData {
   bool dragging = false;
   /// False once a drag took the gesture over: the release will not click.
   bool eligibleForClick = false;
+  /// The press was cancelled (the finger was taken away): its up and end-drag come without a click or drop.
+  bool cancelled = false;
 };
 
 }  // namespace engine

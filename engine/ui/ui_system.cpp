@@ -90,6 +90,10 @@ void UiSystem::PlatformEvents() {
       case InputEventType::Quit: quit_ = true; break;
       case InputEventType::ToggleFullscreen: window_->SetFullscreen(!window_->Fullscreen()); break;
       case InputEventType::Back: BackPressed.Invoke(); break;
+      case InputEventType::Pause: engine_.SendApplicationPause(true); break;
+      case InputEventType::Resume: engine_.SendApplicationPause(false); break;
+      case InputEventType::FocusLost: engine_.SendApplicationFocus(false); break;
+      case InputEventType::FocusGained: engine_.SendApplicationFocus(true); break;
       default: input.Feed(e); break;
     }
   }

@@ -1,6 +1,6 @@
 // UiSystem: the engine module that owns the window, the render device, the text rasteriser and the
-// clock, and runs their frame phases: platform events (window events to Input, the screen's size to
-// Screen and the engine root), layout (the layout controllers, parents first) and render. With a
+// clock, and runs their frame phases: platform events (window events to Input, pause and focus changes
+// to every active component, the screen's size to Screen and the engine root), layout (the layout controllers, parents first) and render. With a
 // display every frame is drawn and shown; headless, frames are drawn only when a picture is asked for
 // (Capture, SaveScreenshot), so long headless runs cost no drawing.
 // Created on first use with the headless backends (a 1920x1080 null window, a device that draws

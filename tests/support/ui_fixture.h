@@ -12,6 +12,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/engine_fixture.h"
 
@@ -53,6 +54,14 @@ class UiFixture : public EngineFixture {
       Step();
     }
     return true;
+  }
+  /// A plain image of `size` whose pivot sits at `center` (units from the parent's bottom-left corner).
+  static engine::Image& ImageBox(engine::SceneObject& parent, std::string name, engine::Vec2 center, engine::Vec2 size) {
+    engine::SceneObject& o = parent.CreateChild(std::move(name));
+    o.Rect().anchorMin = o.Rect().anchorMax = {0, 0};
+    o.Rect().anchoredPosition = center;
+    o.Rect().sizeDelta = size;
+    return o.AddComponent<engine::Image>();
   }
   /// The centre of an object's rectangle on screen.
   static engine::Vec2 Center(const engine::SceneObject& o) {

@@ -13,18 +13,45 @@ void NullWindow::PressAt(Vec2 position, PointerSource source, int button) {
   source_ = source;
   button_ = button;
   down_ = true;
-  Queue({.type = InputEventType::PointerDown, .position = position, .source = source, .button = button});
+  InputEvent e{.type = InputEventType::PointerDown, .position = position, .source = source, .button = button};
+  presses_.Press(e);
+  Queue(e);
 }
 
 void NullWindow::MoveTo(Vec2 position) {
   pointer_ = position;
-  Queue({.type = InputEventType::PointerMove, .position = position, .source = source_, .button = button_});
+  InputEvent e{.type = InputEventType::PointerMove, .position = position, .source = source_, .button = button_};
+  presses_.Move(e);
+  Queue(e);
 }
 
 void NullWindow::Release() {
   if (!down_) return;
   down_ = false;
-  Queue({.type = InputEventType::PointerUp, .position = pointer_, .source = source_, .button = button_});
+  InputEvent e{.type = InputEventType::PointerUp, .position = pointer_, .source = source_, .button = button_};
+  if (presses_.Release(e)) Queue(e);
+}
+
+void NullWindow::Interrupt() {
+  presses_.CancelAll(queued_);
+  down_ = false;
+}
+
+void NullWindow::LeaveWindow() {
+  presses_.CancelAll(queued_, /*mouseOnly=*/true);
+  down_ = down_ && source_ == PointerSource::Touch;
+}
+
+void NullWindow::SendToBackground() {
+  presses_.Pause(queued_);
+  down_ = false;
+}
+
+void NullWindow::ReturnToForeground() { presses_.Resume(queued_); }
+
+void NullWindow::SetFocus(bool focused) {
+  presses_.Focus(focused, queued_);
+  if (!focused) down_ = false;
 }
 
 void NullWindow::DragFromTo(Vec2 from, Vec2 to, int steps) {

@@ -1,9 +1,11 @@
 // The headless window: no display, a fixed size, and a scripted pointer for tests and headless runs
-// ("press at, move to, release"). Each call queues the event the real window would report.
+// ("press at, move to, release") and scripted system moments (interruptions, background, focus).
+// Each call queues the events the real window would report.
 #pragma once
 
 #include <vector>
 
+#include "engine/backend/press_tracker.h"
 #include "engine/backend/window.h"
 
 namespace engine {
@@ -33,6 +35,14 @@ class NullWindow : public Window {
   void PressBack() { Queue({.type = InputEventType::Back}); }
   void TypeText(std::string utf8) { Queue({.type = InputEventType::TextInput, .text = std::move(utf8)}); }
   void PressKey(EditKey key) { Queue({.type = InputEventType::Key, .key = key}); }
+  /// The system takes the pointer away mid-press (a call comes in): PointerCancel, no release.
+  void Interrupt();
+  /// The mouse leaves the window while pressed.
+  void LeaveWindow();
+  /// The app goes to the background (open presses are cancelled) and comes back.
+  void SendToBackground();
+  void ReturnToForeground();
+  void SetFocus(bool focused);
   void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
 
  private:
@@ -43,6 +53,7 @@ class NullWindow : public Window {
   PointerSource source_ = PointerSource::Mouse;
   int button_ = 0;
   bool down_ = false;
+  PressTracker presses_;
   std::vector<InputEvent> queued_;
 };
 

@@ -54,29 +54,56 @@ Vec2 SdlWindow::ToScreen(float x, float y) const {
   return {(x - ox) / scale, float(logicalHeight_) - (y - oy) / scale};
 }
 
+void SdlWindow::Pointer(const InputEvent& e, std::vector<InputEvent>& out) {
+  // Only the left button and fingers make presses; the other buttons pass through as they are.
+  const bool tracked = e.source == PointerSource::Touch || e.button == 0;
+  bool deliver = true;
+  if (tracked && e.type == InputEventType::PointerDown) deliver = presses_.Press(e);
+  else if (tracked && e.type == InputEventType::PointerUp) deliver = presses_.Release(e);
+  else if (e.type == InputEventType::PointerMove) deliver = presses_.Move(e);
+  if (deliver) out.push_back(e);
+}
+
+void SdlWindow::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& out) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: presses_.Pause(out); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: presses_.Resume(out); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: presses_.Focus(false, out); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: presses_.Focus(true, out); break;
+    // Without a capture the release would happen outside and never arrive: end the press here.
+    case SDL_WINDOWEVENT_LEAVE: presses_.CancelAll(out, /*mouseOnly=*/true); break;
+    default: break;
+  }
+}
+
 void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
   const float h = Size().y;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: out.push_back({.type = InputEventType::Quit}); break;
+      case SDL_APP_WILLENTERBACKGROUND: presses_.Pause(out); break;
+      case SDL_APP_DIDENTERFOREGROUND: presses_.Resume(out); break;
+      case SDL_WINDOWEVENT: WindowEvent(e.window, out); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself is reported below
         // With a logical size SDL already reports mouse positions in the picture's pixels.
         Vec2 p = logicalWidth_ > 0 ? Vec2{float(e.button.x), h - float(e.button.y)}
                                    : ToScreen(float(e.button.x), float(e.button.y));
-        out.push_back({.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
-                       .position = p,
-                       .source = PointerSource::Mouse,
-                       .button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_MIDDLE ? 1 : 2});
+        Pointer({.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
+                 .position = p,
+                 .source = PointerSource::Mouse,
+                 .button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_MIDDLE ? 1 : 2},
+                out);
         break;
       }
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         Vec2 p = logicalWidth_ > 0 ? Vec2{float(e.motion.x), h - float(e.motion.y)}
                                    : ToScreen(float(e.motion.x), float(e.motion.y));
-        out.push_back({.type = InputEventType::PointerMove, .position = p, .source = PointerSource::Mouse});
+        Pointer({.type = InputEventType::PointerMove, .position = p, .source = PointerSource::Mouse}, out);
         break;
       }
       case SDL_FINGERDOWN:
@@ -86,10 +113,11 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
         InputEventType type = e.type == SDL_FINGERDOWN   ? InputEventType::PointerDown
                               : e.type == SDL_FINGERUP   ? InputEventType::PointerUp
                                                          : InputEventType::PointerMove;
-        out.push_back({.type = type,
-                       .position = ToScreen(e.tfinger.x * win.x, e.tfinger.y * win.y),
-                       .source = PointerSource::Touch,
-                       .finger = std::int64_t(e.tfinger.fingerId)});
+        Pointer({.type = type,
+                 .position = ToScreen(e.tfinger.x * win.x, e.tfinger.y * win.y),
+                 .source = PointerSource::Touch,
+                 .finger = std::int64_t(e.tfinger.fingerId)},
+                out);
         break;
       }
       case SDL_KEYDOWN: {

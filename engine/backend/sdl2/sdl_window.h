@@ -1,9 +1,12 @@
 // Window on SDL2: a resizable window whose events become InputEvents (y flipped up). With a logical
-// size (a simulated device) the picture is letterboxed and touches are mapped into it.
+// size (a simulated device) the picture is letterboxed and touches are mapped into it. Background and
+// foreground, minimise and restore become Pause and Resume; focus changes pass through; a press the
+// system interrupts (focus lost, paused, mouse leaving the window while pressed) ends in PointerCancel.
 #pragma once
 
 #include <SDL.h>
 
+#include "engine/backend/press_tracker.h"
 #include "engine/backend/window.h"
 
 namespace engine::sdl {
@@ -24,9 +27,13 @@ class SdlWindow : public Window {
   Vec2 WindowPixels() const;
   /// A point in window pixels (y down) to the drawn picture's pixels (y up).
   Vec2 ToScreen(float x, float y) const;
+  /// Passes a pointer event on unless the tracker drops it (a release of a cancelled press).
+  void Pointer(const InputEvent& e, std::vector<InputEvent>& out);
+  void WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& out);
 
   SDL_Window* window_;
   int logicalWidth_, logicalHeight_;
+  PressTracker presses_;
 };
 
 }  // namespace engine::sdl
