@@ -12,6 +12,7 @@
 #include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/audio_device_sdl.h"
 #include "engine/backend/sdl2/sdl_backends.h"
+#include "engine/backend/sdl2/sdl_url_opener.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
       display.UseWindow(std::move(window->window));
       display.UseDevice(std::move(window->device));
       display.UseClock(engine::sdl::CreateClock());
+      // Only a run with a desktop opens links; headless runs keep the opener that records them.
+      engine::Application::UseUrlOpener(engine::sdl::CreateUrlOpener());
       windowed = true;
     } else if (cl->frames == 0) {
       std::fprintf(stderr, "playroom: the window did not open; run with --headless --frames N instead\n");

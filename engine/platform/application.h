@@ -2,9 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+class UrlOpener;
 
 class Application {
  public:
@@ -18,6 +22,15 @@ class Application {
   /// Two-letter language code: --lang, else from LANGUAGE / LC_ALL / LC_MESSAGES / LANG, else "en".
   static std::string SystemLanguage();
   static void SetLanguageOverride(std::string code);
+
+  /// Hands `url` to the installed opener when UrlAddress allows it; false, with a log line, when it is
+  /// refused or the opener fails. Until a windowed run installs the system's opener, the headless one
+  /// records the address and opens nothing.
+  static bool OpenURL(std::string_view url);
+  /// Installs the opener (null: the headless one again).
+  static void UseUrlOpener(std::unique_ptr<UrlOpener> opener);
+  /// The opener in use (tests read what the headless one recorded).
+  static UrlOpener& CurrentUrlOpener();
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);
