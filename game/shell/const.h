@@ -27,6 +27,10 @@ class Const {
   static constexpr std::string_view link = "https://playroom.example/";
   /// The maker's social-network page.
   static constexpr std::string_view fbLink = "https://social.example/playroom";
+  /// The maker's support mailbox, to which the parents' e-mails go.
+  static constexpr std::string_view supportEmail = "support@playroom.example";
+  /// The store page on a desktop, which has no store: the project's web page.
+  static constexpr std::string_view desktopStorePage = "https://playroom.example/";
   /// The application's store identifier, which the store link names.
   static constexpr std::string_view applicationIdentifier = "org.playroom.kids";
 
@@ -34,6 +38,8 @@ class Const {
   static constexpr engine::Vec3 INNACTIVE_PUZZLE_SCALE{1, 1, 1};
   /// The store page of the application, opened by the rate window.
   static const std::string rateGameLink;
+  /// The store page to open on this platform: rateGameLink where there is a store, else desktopStorePage.
+  static std::string StorePage();
   /// Fully transparent white.
   static constexpr engine::Color whiteWithoutAlpha{1, 1, 1, 0};
 

@@ -7,6 +7,7 @@
 #include "game/audio/sounds_titles.h"
 #include "game/flow/scene_controller.h"
 #include "game/ui/complete_level_window.h"
+#include "game/ui/parent_control_window.h"
 
 namespace ui {
 
@@ -58,6 +59,8 @@ void WindowManager::Place(Window& window, WindowPriority priority) {
 void WindowManager::ShowLevelComplete(int /*game*/, int /*level*/) {
   if (Owner().ActiveInHierarchy()) ShowWindow<CompleteLevelWindow>(nullptr, Common);
 }
+
+ParentControlWindow* WindowManager::ShowParentZone() { return ShowWindow<ParentControlWindow>(nullptr, OpenOverOther); }
 
 void WindowManager::BackButtonClick() {
   if (soundsManager) {

@@ -24,6 +24,8 @@ class SceneController;
 
 namespace ui {
 
+class ParentControlWindow;
+
 /// How a window builds itself under a parent: one per window type.
 struct WindowTemplate {
   std::type_index type;
@@ -48,6 +50,8 @@ class WindowManager : public shell::PerstitentObject<WindowManager> {
   }
   /// Registered on the level-complete callbacks: shows the level-complete window.
   void ShowLevelComplete(int game, int level);
+  /// Shows the parental gate over every other window; null while this object is inactive.
+  ParentControlWindow* ShowParentZone();
   /// Stops sounds and music, clicks, and returns to the game's level screen.
   void BackButtonClick();
   void RemoveWindowFromActive(Window& window);
