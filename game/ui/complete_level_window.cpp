@@ -39,7 +39,12 @@ void CompleteLevelWindow::Show(flow::ArgumentsPtr hashtable) {
   if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
   if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
   Window::Show(std::move(hashtable));
-  if (animator) animator->SetTrigger(shell::Const::SHOW_TRIGGER);
+  if (animator) {
+    // A "Hide" set while the window was already closed (the next level closes it before its own hide)
+    // would otherwise close this showing at once, and with it the move on to the next level.
+    animator->ResetTrigger(shell::Const::HIDE_TRIGGER);
+    animator->SetTrigger(shell::Const::SHOW_TRIGGER);
+  }
   engine::Log::Info("Show {}", Owner().Name());
   StartRoutine(AutoAdvance());
 }
