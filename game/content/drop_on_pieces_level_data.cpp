@@ -1,5 +1,7 @@
 #include "game/content/drop_on_pieces_level_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"

@@ -1,6 +1,7 @@
 #include "game/content/icons_container.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"

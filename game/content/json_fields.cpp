@@ -1,5 +1,6 @@
 #include "game/content/json_fields.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"

@@ -2,7 +2,7 @@
 // sprite paths. Each returns false when the field is present but malformed.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "game/content/mixup_board_template.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "game/content/json_fields.h"
 

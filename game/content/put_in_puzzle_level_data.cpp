@@ -1,5 +1,7 @@
 #include "game/content/put_in_puzzle_level_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"

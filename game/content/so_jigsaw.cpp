@@ -1,5 +1,7 @@
 #include "game/content/so_jigsaw.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/content/json_fields.h"
 
 namespace content {

@@ -1,5 +1,7 @@
 #include "game/content/so_level.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"

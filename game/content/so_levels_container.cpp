@@ -1,6 +1,7 @@
 #include "game/content/so_levels_container.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"

@@ -1,5 +1,7 @@
 #include "game/content/so_painting.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"
 #include "game/content/json_fields.h"

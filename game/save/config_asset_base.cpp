@@ -1,6 +1,7 @@
 #include "game/save/config_asset_base.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -25,6 +26,12 @@ std::optional<nlohmann::json> ReadConfigJson(const std::filesystem::path& file) 
     return std::nullopt;
   }
   return doc;
+}
+
+std::shared_ptr<void> LoadConfigAsset(const std::filesystem::path& file,
+                                      std::shared_ptr<void> (*parse)(const nlohmann::json& doc)) {
+  std::optional<nlohmann::json> doc = ReadConfigJson(file);
+  return doc ? parse(*doc) : nullptr;
 }
 
 }  // namespace save

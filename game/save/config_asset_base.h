@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +23,10 @@ inline constexpr std::string_view kConfigAssetFolder = "Configs";
 std::string ConfigAssetPath(std::string_view typeName);
 /// The JSON document in `file`, or nothing (with a log line naming the file) when it cannot be read or parsed.
 std::optional<nlohmann::json> ReadConfigJson(const std::filesystem::path& file);
+/// `parse` applied to the JSON document in `file`; null when the file cannot be read or parsed (logged) or
+/// `parse` returns null. Keeps the JSON parser out of the code that instantiates ConfigAssetBase.
+std::shared_ptr<void> LoadConfigAsset(const std::filesystem::path& file,
+                                      std::shared_ptr<void> (*parse)(const nlohmann::json& doc));
 
 template <class T>
 class ConfigAssetBase {
@@ -48,8 +52,8 @@ class ConfigAssetBase {
   static void RegisterLoader() {
     static const bool registered = [] {
       engine::Resources::RegisterLoader<T>({".json"}, [](const std::filesystem::path& file) -> std::shared_ptr<T> {
-        std::optional<nlohmann::json> doc = ReadConfigJson(file);
-        return doc ? T::FromJson(*doc) : nullptr;
+        return std::static_pointer_cast<T>(LoadConfigAsset(
+            file, [](const nlohmann::json& doc) -> std::shared_ptr<void> { return T::FromJson(doc); }));
       });
       return true;
     }();

@@ -1,5 +1,7 @@
 #include "game/save/encrypt_key.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 
 namespace save {

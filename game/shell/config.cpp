@@ -1,6 +1,7 @@
 #include "game/shell/config.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/log.h"
