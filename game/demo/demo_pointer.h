@@ -22,6 +22,11 @@ class DemoPointer {
   /// Press at `from`, move to `to` over `frames` frames, release: a finger's swipe.
   engine::Routine Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 18);
 
+  /// The parts of a longer gesture (a drag with turns and pauses): finger down, moved, lifted.
+  void Press(engine::Vec2 at) { window_.PressAt(at, engine::PointerSource::Touch); }
+  void MoveTo(engine::Vec2 at) { window_.MoveTo(at); }
+  void Release() { window_.Release(); }
+
  private:
   engine::NullWindow& window_;
 };

@@ -4,8 +4,10 @@
 
 #include "game/demo/jigsaw_solver.h"
 #include "game/demo/mixup_solver.h"
+#include "game/demo/putin_solver.h"
 #include "game/scenes/jigsaw_view.h"
 #include "game/scenes/mixup_view.h"
+#include "game/scenes/putin_view.h"
 #include "game/shell/game_type.h"
 
 namespace scenes {
@@ -26,13 +28,24 @@ engine::Component* BuildMixup(const GameViewParts& parts) {
   return BuildMixupView(parts.content, std::move(options)).manager.Get();
 }
 
+// The image of the view's backdrop, which a game may switch per level.
+engine::Image* ViewBackdrop(const GameViewParts& parts) {
+  engine::SceneObject* backdrop = parts.content.Parent() ? parts.content.Parent()->FindChild("Background") : nullptr;
+  return backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
+}
+
+engine::Component* BuildPutIn(const GameViewParts& parts) {
+  return BuildPutInView(parts.content, {.levelBg = ViewBackdrop(parts), .backButton = parts.backButton, .onBack = {}}).manager.Get();
+}
+
 template <class Solver>
 std::unique_ptr<demo::LevelSolver> Make() {
   return std::make_unique<Solver>();
 }
 
 const std::array<GameRow, 4> kGames{{
-    {shell::PutIn, "putin", "PutInButton", "button_putin", "PutInView", "game_background_putin", nullptr, nullptr},
+    {shell::PutIn, "putin", "PutInButton", "button_putin", "PutInView", "game_background_putin", &BuildPutIn,
+     &Make<demo::PutInSolver>},
     {shell::Merge, "mixup", "MixupButton", "button_mixup", "MixupView", "game_background_mixup", &BuildMixup,
      &Make<demo::MixupSolver>},
     {shell::Jigsaw, "jigsaw", "JigsawButton", "button_jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw,

@@ -144,7 +144,7 @@ TEST_F(MenuToLevelTest, PutInLevelFifteenFromTheSecondPageAndBackToTheMenu) {
   ASSERT_TRUE(StepUntil([&] { return menu->Owner().ActiveInHierarchy(); }, 2));
   EXPECT_FALSE(screen->Owner().ActiveInHierarchy());
   EXPECT_TRUE(ui::MenuAnimation::_areButtonsEnabled);
-  EXPECT_EQ(log.Errors(), 1) << "only the put-in game's missing manager";
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

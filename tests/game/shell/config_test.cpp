@@ -19,12 +19,27 @@ void ExpectNewAssetDefaults(const Config& c) {
   EXPECT_EQ(c.PutPuzzleSize(), 1.0f);
 }
 
-TEST(ConfigTest, TheBakedAssetLoadsOnceWithTheNewAssetDefaults) {
+TEST(ConfigTest, TheBakedAssetLoadsOnceWithTheAuthoredPutInValues) {
   engine::Log::Capture log;
   Config::ResetInstance();
   std::shared_ptr<Config> config = Config::Instance();
   ASSERT_TRUE(config) << "Configs/Config is baked with the resources";
-  ExpectNewAssetDefaults(*config);
+  // The put-in values are authored: a new asset's white would leave the empty targets undimmed, and its
+  // empty curve (0 everywhere) would shrink the landing object to nothing.
+  const engine::Color dim = config->InActiveColor();
+  EXPECT_LT(dim.a, 1);
+  EXPECT_LT(dim.r + dim.g + dim.b, 3);
+  const engine::Curve& curve = config->PutPuzzleCurve();
+  ASSERT_GE(curve.Length(), 2u);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0), 1);
+  EXPECT_FLOAT_EQ(curve.Evaluate(1), 1);
+  for (float t = 0; t <= 1; t += 0.05f) {
+    EXPECT_GT(curve.Evaluate(t), 0.8f) << t;
+    EXPECT_LT(curve.Evaluate(t), 1.3f) << t;
+  }
+  Config defaults;
+  EXPECT_EQ(config->Offset(), defaults.Offset());
+  EXPECT_EQ(config->PutPuzzleSize(), defaults.PutPuzzleSize());
   EXPECT_EQ(Config::Instance(), config);
   EXPECT_EQ(log.Errors(), 0);
 }

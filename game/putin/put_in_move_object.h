@@ -1,0 +1,99 @@
+// PutInMoveObject: the Put-in board's one movable object. It carries the picture of one empty target,
+// rises into view from below, lifts under the finger the moment it is pressed, follows the finger
+// (kept on screen) and reports every move to the board, and plays its landing when the board snaps it
+// onto its target. It takes no touch while it rises or lands.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/gfx/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_handlers.h"
+#include "game/audio/sounds_manager.h"
+#include "game/puzzles/moveble_item.h"
+
+namespace putin {
+
+class PutInBoard;
+
+class PutInMoveObject : public puzzles::MovebleItem,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IBeginDragHandler,
+                        public engine::IDragHandler,
+                        public engine::IEndDragHandler {
+ public:
+  /// Every move of a drag, with the object's new world position (x, y).
+  engine::Event<engine::Vec2> OnDragging;
+  /// The board it belongs to. Scene.
+  engine::Ref<PutInBoard> board;
+  /// The picture, which also takes the touches; the object's own image when left empty.
+  engine::Ref<engine::Image> image;
+  /// Pointer minus the object's world position when the drag began.
+  engine::Vec2 dragOffset{};
+  /// The anchored position when the object was created.
+  engine::Vec2 startPosition{};
+  /// Where every new object rises to, when set: its world position replaces startPosition. Scene.
+  engine::Ref<engine::SceneObject> startPlace;
+  /// Set while the landing plays; cleared by Initialize.
+  bool isAnimate = false;
+  /// The object follows the pointer.
+  bool isDrag = false;
+  /// The last clamped drag position (world).
+  engine::Vec3 currentPos{};
+  /// From the service lookup unless set.
+  engine::Ref<audio::SoundsManager> soundsManager;
+  /// The scale the object lifts to under the finger.
+  static constexpr float LiftScale = 1.12f;
+
+  /// The layout size, measured when the object first starts (layout units).
+  engine::Vec2 Size() const { return size_; }
+  /// The width in world units (pixels): Size().x through the parents' scale, without the object's own.
+  float WorldWidth() const;
+
+  /// A new turn: shows `sprite` with the rise from below.
+  void Initialize(std::shared_ptr<engine::Sprite> sprite);
+  /// The landing on the target (about 1 s), then `onPutAnimationComplete`, then the picture hides.
+  engine::Routine PutObjectAnimation(std::function<void()> onPutAnimationComplete);
+  /// Starts PutObjectAnimation.
+  void PutImage(std::function<void()> onPutAnimationComplete);
+  /// Back to the start place.
+  void PutOnStart();
+  /// The rise has ended: touchable again, and the board shows the hint.
+  void OnAnimationEnded();
+  /// Stops every tween on the object; upright, scale 1.
+  void StopAnimation();
+  /// The picture takes touches.
+  bool Touchable() const;
+
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
+  void OnBeginDrag(engine::PointerEventData& data) override;
+  void OnDrag(engine::PointerEventData& data) override;
+  void OnEndDrag(engine::PointerEventData& data) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  engine::Routine EnableImage();
+  engine::Routine ShowAnimation();
+  void SetIntensity(float value);
+  void SetTouchable(bool touchable);
+  void DropObject();
+  audio::SoundsManager* Sounds();
+
+  engine::Vec2 size_{};
+  bool pressed_ = false;
+  bool started_ = false;
+};
+
+}  // namespace putin

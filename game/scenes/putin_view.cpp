@@ -1,0 +1,170 @@
+#include "game/scenes/putin_view.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/gfx/effect_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/clip_player.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "game/content/content_loaders.h"
+#include "game/putin/board_fitter.h"
+#include "game/scenes/scene_parts.h"
+
+namespace scenes {
+
+// Named, not anonymous: the scenes library may be compiled in batches with the other views' builders.
+namespace putin_layout {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// The board is laid out in units of a 1440-wide design (the 4:3 canvas); the fitter scales it to the
+// safe area. The pictures are baked 512 pixels a side and shown 240 units large; each slot is wider
+// than its picture so that the narrow spacing of wide screens still leaves a gap between pictures.
+constexpr float kPictureSize = 512;
+constexpr float kShownSize = 240;
+constexpr float kPictureScale = kShownSize / kPictureSize;
+constexpr Vec2 kSlotSize{540, 240};
+constexpr float kPlateSize = 262;
+constexpr float kTargetDelays[3] = {0.1f, 0.25f, 0.4f};
+
+SceneObject& Centred(SceneObject& parent, std::string name, Vec2 size, Vec2 position = {}) {
+  return Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
+}
+
+// A holder that shows a 512-pixel picture at its shown size; the picture's own scale stays free for motion.
+SceneObject& PictureHolder(SceneObject& parent, std::string name) {
+  SceneObject& fit = Centred(parent, std::move(name), {0, 0});
+  fit.Rect().localScale = {kPictureScale, kPictureScale, 1};
+  return fit;
+}
+
+SceneObject& CompletionStars(SceneObject& parent, std::string name, std::string clip, Vec2 position) {
+  SceneObject& o = Centred(parent, std::move(name), {760, 280}, position);
+  Picture(o, "complete_stars");
+  auto& player = o.AddComponent<engine::ClipPlayer>();
+  player.clipPath = std::move(clip);
+  player.playOnEnable = true;
+  o.SetActive(false);
+  return o;
+}
+
+PutInView Build(SceneObject& parent, PutInViewOptions options) {
+  content::ContentLoaders::Register();  // the screen art is PNG sprites
+  PutInView view;
+  SceneObject& root = Fill(parent, "PutInGame");
+  view.root = &root;
+  auto& manager = root.AddComponent<putin::GameManager>();
+  view.manager = &manager;
+
+  // The level's background: the manager switches between the two whenever another level starts.
+  manager.levelBg = options.levelBg ? options.levelBg : &Backdrop(root, "LevelBg", "game_background_putin");
+  manager.bgSprites = {UiArt("game_background_putin"), UiArt("game_background_putin2")};
+
+  // The spinning backdrop behind the board; it hides itself when it first starts. Its sparkles are the
+  // part of the decoration that a new level puts away.
+  SceneObject& backdrop = Fill(root, "BgComplete");
+  SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
+  Picture(salut, "complete_rays").color = {1, 1, 1, 0};
+  SceneObject& sparkles = Centred(backdrop, "Sparkles", {1500, 560}, {0, 120});
+  Picture(sparkles, "complete_stars").color = {1, 1, 1, 0.8f};
+  sparkles.SetActive(false);
+  auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
+  backdropAnimator.controllerPath = "Animations/PutIn/Backdrop";
+  auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();
+  bgComplete.animator = &backdropAnimator;
+  bgComplete.salut = &salut;
+  view.backdrop = &bgComplete;
+  manager.anim1 = &sparkles;
+
+  // The board: the object's start place above the row of targets, spaced by the manager per screen shape.
+  SceneObject& boardArea = Centred(root, "BoardArea", {1440, 1080});
+  boardArea.AddComponent<putin::BoardFitter>();
+  SceneObject& column = Fill(boardArea, "Column");
+  auto& vertical = column.AddComponent<engine::VerticalLayoutGroup>();
+  vertical.childAlignment = engine::Alignment::MiddleCenter;
+  vertical.childForceExpandWidth = vertical.childForceExpandHeight = false;
+  manager.verticalLayoutGroup = &vertical;
+
+  SceneObject& objectPlace = Centred(column, "ObjectPlace", {1440, kShownSize});
+  SceneObject& startPlace = Centred(objectPlace, "StartPlace", {10, 10});
+
+  SceneObject& row = Centred(column, "TargetsRow", {1440, kSlotSize.y});
+  auto& horizontal = row.AddComponent<engine::HorizontalLayoutGroup>();
+  horizontal.childAlignment = engine::Alignment::MiddleCenter;
+  horizontal.childForceExpandWidth = horizontal.childForceExpandHeight = false;
+  manager.topHorizontalLayoutGroup = &horizontal;
+
+  auto& board = boardArea.AddComponent<putin::PutInBoard>();
+  view.board = &board;
+  manager.board = &board;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& slot = Centred(row, "Slot " + std::to_string(i + 1), kSlotSize);
+    Picture(Centred(slot, "Plate", {kPlateSize, kPlateSize}), "putin_plate");
+    SceneObject& holder = PictureHolder(slot, "Fit");
+    SceneObject& targetObject = Centred(holder, "Target", {kPictureSize, kPictureSize});
+    targetObject.AddComponent<engine::Image>().raycastTarget = false;
+    auto& target = targetObject.AddComponent<putin::PutInTarget>();
+    target.boardRect = &boardArea;
+    target.animationDelay = kTargetDelays[i];
+    view.targets[std::size_t(i)] = &target;
+    board.targets.push_back(&target);
+  }
+
+  // The object lives above the board's layout, so that it is drawn over the targets it is dragged across.
+  SceneObject& objectLayer = Fill(boardArea, "ObjectLayer");
+  SceneObject& objectHolder = PictureHolder(objectLayer, "Fit");
+  SceneObject& objectObject = Centred(objectHolder, "MoveObject", {kPictureSize, kPictureSize});
+  auto& objectImage = objectObject.AddComponent<engine::Image>();
+  objectImage.material = engine::EffectRegistry::MakeMaterial("PutInObject", "Flash");
+  objectImage.raycastTarget = false;
+  objectImage.SetEnabled(false);
+  auto& moveObject = objectObject.AddComponent<putin::PutInMoveObject>();
+  moveObject.board = &board;
+  moveObject.image = &objectImage;
+  moveObject.startPlace = &startPlace;
+  board.moveObject = &moveObject;
+  view.moveObject = &moveObject;
+
+  board.completeLevelAnimator = &CompletionStars(root, "CompleteAnimation", "Animations/PutIn/CompleteStars", {0, 330});
+  board.completeLevelAnimator2 =
+      &CompletionStars(root, "CompleteAnimation2", "Animations/PutIn/CompleteStarsSecond", {0, 330});
+  board.completeLevelBg = &bgComplete;
+
+  // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
+  SceneObject& hintObject = Centred(root, "Hint", {260, 300});
+  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
+  Picture(hintObject, "hint_hand");
+  auto& hint = hintObject.AddComponent<puzzles::Hint>();
+  hint.currentGame = shell::PutIn;
+  view.hint = &hint;
+  board.hint = &hint;
+
+  engine::Ref<putin::GameManager> managerRef = &manager;
+  engine::Button* button = options.backButton;
+  if (button) {
+    button->onClick.AddListener(manager, [managerRef] {
+      if (managerRef) managerRef->OnBtnBackClick();
+    });
+  } else {
+    SceneObject& safe = SafePanel(root);
+    button = &ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
+    button->onClick.AddListener(manager, [managerRef, onBack = std::move(options.onBack)] {
+      if (managerRef) managerRef->OnBtnBackClick();
+      if (onBack) onBack();
+    });
+  }
+  view.backButton = button;
+  return view;
+}
+
+}  // namespace putin_layout
+
+PutInView BuildPutInView(engine::SceneObject& parent, PutInViewOptions options) {
+  return putin_layout::Build(parent, std::move(options));
+}
+
+}  // namespace scenes
