@@ -6,7 +6,7 @@
 namespace voices {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kVoicePi = 3.14159265358979323846;
 
 // Windowed-sinc resampling (Lanczos, 8 lobes): no audible images above the voice's 11 kHz band.
 std::vector<float> ResampleVoice(const std::vector<float>& in, int from, int to) {
@@ -22,9 +22,9 @@ std::vector<float> ResampleVoice(const std::vector<float>& in, int from, int to)
     for (std::ptrdiff_t k = first; k < first + 2 * kLobes; ++k) {
       if (k < 0 || k >= std::ptrdiff_t(in.size())) continue;
       const double x = (double(k) - centre) * cutoff;
-      const double sinc = x == 0 ? 1 : std::sin(kPi * x) / (kPi * x);
-      const double window = std::abs(x) >= kLobes ? 0 : (x == 0 ? 1 : std::sin(kPi * x / kLobes) / (kPi * x / kLobes));
-      sum += double(in[std::size_t(k)]) * sinc * window * cutoff;
+      auto sinc = [](double v) { return v == 0 ? 1 : std::sin(kVoicePi * v) / (kVoicePi * v); };
+      const double window = std::abs(x) >= kLobes ? 0 : sinc(x / kLobes);
+      sum += double(in[std::size_t(k)]) * sinc(x) * window * cutoff;
     }
     out[i] = float(sum);
   }
@@ -40,7 +40,8 @@ void LimitVoicePeaks(std::vector<float>& s, float limit) {
     if (std::fabs(s[i]) > limit) {
       need[i] = limit / std::fabs(s[i]);
       // Spread the dip over the samples within reach (peaks are few, so this stays cheap).
-      for (std::size_t k = i > reach ? i - reach : 0; k < std::min(n, i + reach + 1); ++k) low[k] = std::min(low[k], need[i]);
+      for (std::size_t k = i > reach ? i - reach : 0; k < std::min(n, i + reach + 1); ++k)
+        low[k] = std::min(low[k], need[i]);
     }
   // Smooth the dip with a moving average; the minimum with what each sample needs keeps it under the limit.
   std::vector<double> prefix(n + 1, 0);

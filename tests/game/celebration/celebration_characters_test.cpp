@@ -93,7 +93,8 @@ TEST_F(CelebrationCharactersScene, EachDancesInPlaceOnItsOwnFeet) {
   }
   RunFor(2.75, 0.125);  // mid-dance, between two beats
   Capture();
-  const auto file = std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "screenshots" / "celebration_characters.png";
+  const auto file =
+      std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "screenshots" / "celebration_characters.png";
   ASSERT_TRUE(ui.SaveScreenshot(file));
 
   // Each figure fills a good part of its own column and stays inside it, clear of the floor's shadow line.
