@@ -1,0 +1,43 @@
+#include "game/localization/language_chooser.h"
+
+#include "engine/core/scene_object.h"
+#include "game/shell/global_di_handler.h"
+
+namespace localization {
+
+void LanguageChooser::Start() {
+  if (!localizationManager) localizationManager = shell::GlobalDIHandler::GetItem<LocalizationManager>();
+  for (const Choice& choice : choices) {
+    if (!choice.button) continue;
+    const engine::SystemLanguage language = choice.language;
+    choice.button->onClick.AddListener(*this, [this, language] { Choose(language); });
+  }
+  if (localizationManager) localizationManager->LanguageChanged.AddListener(*this, [this] { Refresh(); });
+  Refresh();
+}
+
+engine::SystemLanguage LanguageChooser::Shown() const {
+  return localizationManager ? localizationManager->CurrentTable().language : engine::SystemLanguage::Unknown;
+}
+
+void LanguageChooser::Choose(engine::SystemLanguage language) {
+  if (!localizationManager || language == Shown()) return;
+  localizationManager->SetLanguage(language);
+}
+
+void LanguageChooser::Refresh() {
+  const engine::SystemLanguage shown = Shown();
+  for (const Choice& choice : choices)
+    if (choice.background) choice.background->sprite = choice.language == shown ? chosenSprite : plainSprite;
+  // The buttons are laid out about the chooser's centre: mirroring each one reverses the rows.
+  const bool rtl = localizationManager && localizationManager->OnRTL();
+  if (rtl == mirrored_) return;
+  mirrored_ = rtl;
+  for (const Choice& choice : choices) {
+    if (!choice.button) continue;
+    engine::UiRect& rect = choice.button->Owner().Rect();
+    rect.anchoredPosition = {-rect.anchoredPosition.x, rect.anchoredPosition.y};
+  }
+}
+
+}  // namespace localization
