@@ -82,7 +82,6 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
   manager.bounds = &bounds;
   manager.max = &Place(bounds, "Max", {1, 1}, {}, {10, 10});
   manager.min = &Place(bounds, "Min", {0, 0}, {}, {10, 10});
-  manager.specialAnchor = &Place(safe, "SpecialAnchor", {0.5f, 0.5f}, kMixupBoardCentre, {10, 10});
 
   // The slots and waiting places (a tablet draws them a little closer together).
   SceneObject& points = Fill(safe, "Points");
@@ -94,10 +93,13 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
   }
 
   // The containers: each level's board is built in the spawn container, which drops in and falls out
-  // by the height of the character container.
-  SceneObject& characterParent = Fill(root, "CharacterParent");
+  // by the height of the character container. The board's place moves with the container, so that a
+  // board made while the last one's container is still out of view lands where it belongs.
+  SceneObject& characterParent = Fill(safe, "CharacterParent");
   manager.characterParent = &characterParent;
-  manager.characterSpawnParent = &Fill(characterParent, "CharacterSpawnParent");
+  SceneObject& spawn = Fill(characterParent, "CharacterSpawnParent");
+  manager.characterSpawnParent = &spawn;
+  manager.specialAnchor = &Place(spawn, "SpecialAnchor", {0.5f, 0.5f}, kMixupBoardCentre, {10, 10});
 
   // The celebration characters dance beside the finished picture, one at a time.
   for (std::size_t i = 0; i < options.characters.size(); ++i) {

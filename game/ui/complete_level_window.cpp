@@ -57,6 +57,9 @@ engine::Routine CompleteLevelWindow::AutoAdvance() {
 }
 
 void CompleteLevelWindow::Hide() {
+  // A window that is already closed (the next level's reset closes it at once) has nothing to animate:
+  // a trigger left on its animator would close it again the moment it next shows.
+  if (!Owner().ActiveInHierarchy()) return;
   if (animator) animator->SetTrigger(shell::Const::HIDE_TRIGGER);
 }
 
@@ -83,7 +86,7 @@ void CompleteLevelWindow::Reload() {
   Click();
   if (alreadyClick) return;
   alreadyClick = true;
-  if (animator) animator->SetTrigger(shell::Const::HIDE_TRIGGER);
+  Hide();
   if (sceneController) sceneController->ReloadLevel();
 }
 

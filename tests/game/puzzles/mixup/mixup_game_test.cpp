@@ -101,6 +101,12 @@ TEST_F(MixupGameTest, CharactersAndCompletionSoundsTakeTurnsAcrossLevels) {
   std::vector<int> shown;
   for (int level = 1; level <= 4; ++level) {
     StartAndWait(level);
+    // Each board has dropped all the way in, whatever the last celebration left.
+    EXPECT_EQ(view.manager->characterSpawnParent->Rect().anchoredPosition, (engine::Vec2{0, 0})) << level;
+    EXPECT_LT(engine::Vec3::Distance(board()->Rect().Position(), view.manager->specialAnchor->Rect().Position()), 0.5f)
+        << "board " << level << " is not in its place";
+    const engine::Vec3 centre = board()->Rect().Position();
+    EXPECT_TRUE(centre.x > 0 && centre.x < 1920 && centre.y > 0 && centre.y < 1080) << "board " << level << " is off screen";
     SnapAll();
     int character = -1;
     ASSERT_TRUE(StepUntil(
@@ -138,7 +144,10 @@ TEST_F(MixupGameTest, ASecondLevelStartDuringTheDropInLeavesOnlyTheNewBoard) {
   RunFor(1.5);
   ASSERT_NE(board(), nullptr);
   EXPECT_EQ(board()->Owner().Name(), "Board m2");
-  EXPECT_EQ(view.manager->characterSpawnParent->ChildCount(), 1u);
+  int boards = 0;
+  for (std::size_t i = 0; i < view.manager->characterSpawnParent->ChildCount(); ++i)
+    boards += view.manager->characterSpawnParent->Child(i).GetComponent<Board>() != nullptr;
+  EXPECT_EQ(boards, 1);
   EXPECT_EQ(view.manager->characterSpawnParent->Rect().anchoredPosition, (engine::Vec2{0, 0}));
   EXPECT_EQ(view.manager->characterSpawnParent->Rect().localScale, (engine::Vec3{1, 1, 1}));
   EXPECT_EQ(GameManager::LevelSO()->levelNum, 2);

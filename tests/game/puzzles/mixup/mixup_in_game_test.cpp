@@ -93,6 +93,19 @@ TEST_F(MixupInGameTest, FromTheMenuThroughLevelOneToLevelTwoByTouchAlone) {
   EXPECT_FALSE(first) << "the first board is still there";
   ASSERT_TRUE(StepUntil([&] { return Count("MixupStart") == 2; }, 5));
   EXPECT_EQ(Count("mixup22"), 0);
+
+  // Level 2 by the same finger: the other completion sound, the next character, and on to level 3 —
+  // the window shown a second time waits its full pause again.
+  auto& second =
+      engine.CreateScene("Demo2").CreateObject("Finger").AddComponent<testing_support::SolverFinger<demo::MixupSolver>>();
+  second.Solve(pointer);
+  ASSERT_TRUE(StepUntil([&] { return second.done; }, 40));
+  EXPECT_EQ(second.stuck, "");
+  ASSERT_TRUE(StepUntil([&] { return Count("mixup22") == 1; }, 3));
+  EXPECT_TRUE(manager->completeAnimations[1]->Owner().ActiveInHierarchy());
+  ASSERT_TRUE(StepUntil([&] { return flow::SceneController::currentLevel == 3; }, 25)) << "stuck after level 2";
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Merge, 2), 1);
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Merge, 3), 0);
 }
 
 class MixupLayoutTest : public MixupInGameTest, public ::testing::WithParamInterface<const char*> {};
