@@ -39,6 +39,11 @@ void PutInMoveObject::OnEnable() {
   isDrag = pressed_ = false;
 }
 
+void PutInMoveObject::OnDisable() {
+  Tween::KillTarget(Owner());
+  isDrag = pressed_ = false;
+}
+
 audio::SoundsManager* PutInMoveObject::Sounds() {
   if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
   return soundsManager.Get();

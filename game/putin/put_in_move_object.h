@@ -81,6 +81,8 @@ class PutInMoveObject : public puzzles::MovebleItem,
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  /// Tweens would go on while the view is closed (the rise would end in the hint): they stop with it.
+  void OnDisable() override;
   void Update() override;
 
  private:

@@ -23,6 +23,8 @@ void PutInTarget::Awake() {
   homeScale_ = Rect().localScale;
 }
 
+void PutInTarget::OnDisable() { Tween::KillTarget(Owner()); }
+
 void PutInTarget::IsComplete(bool complete) {
   isComplete_ = complete;
   if (!Picture()) return;

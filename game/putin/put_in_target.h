@@ -62,6 +62,8 @@ class PutInTarget : public engine::Component {
 
  protected:
   void Awake() override;
+  /// Tweens would go on while the view is closed and end in the board's turn: they stop with it.
+  void OnDisable() override;
 
  private:
   engine::Routine ShowAnimation();

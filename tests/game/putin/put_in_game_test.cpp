@@ -21,6 +21,7 @@
 #include "game/shell/config.h"
 #include "game/shell/const.h"
 #include "game/shell/device_controller.h"
+#include "game/shell/game_bus.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
 namespace {
@@ -507,6 +508,20 @@ TEST_F(PutInGameTest, LeavingDuringTheLandingAndComingBackPlaysAFreshLevelComple
   EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::PutIn, 1), 1);
 }
 
+TEST_F(PutInGameTest, LeavingDuringTheDropInLeavesNoHalfCountedTurnForTheNextVisit) {
+  view.manager->StartLevel(1);
+  RunFor(1.5);  // two of the three targets have landed
+  ASSERT_EQ(Count("MatchemShow"), 0);
+  viewObject->SetActive(false);
+  RunFor(1);
+  viewObject->SetActive(true);
+  const double started = engine::Time::GameTime();
+  view.manager->StartLevel(2);
+  ASSERT_TRUE(StepUntil([&] { return Count("MatchemShow") == 1; }, 3));
+  EXPECT_GT(engine::Time::GameTime() - started, 1.55) << "the object waits for the third landing";
+  for (auto& t : view.targets) EXPECT_NEAR(t->Rect().localScale.x, 1, 1e-3f) << "every target has landed";
+}
+
 TEST_F(PutInGameTest, ALevelWithTwoPicturesSaysSoAndPlaysWithTwoTargets) {
   auto data = content::PutInPuzzleLevelData::Instance();
   ASSERT_TRUE(data);
@@ -524,6 +539,17 @@ TEST_F(PutInGameTest, ALevelWithTwoPicturesSaysSoAndPlaysWithTwoTargets) {
   PutOwn();
   ASSERT_TRUE(StepUntil([&] { return !reports.empty(); }, 4));
   EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(PutInGameTest, ALevelWithNoPicturesSaysSoAndGoesBackToTheLevelScreen) {
+  std::vector<bool> leaves;
+  shell::GameBus::LeaveGameEvent.AddListener(*controller, [&](bool toMain) { leaves.push_back(toMain); });
+  view.board->Initialize({}, 9);
+  EXPECT_TRUE(log.Contains("put-in level 9 has 0 pictures for 3 targets"));
+  RunFor(1);
+  EXPECT_EQ(leaves, std::vector<bool>{false});
+  EXPECT_EQ(Count("MatchemShow"), 0) << "no object without a picture";
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(PutInGameTest, AnEmptyLandingCurveKeepsTheObjectFullSizeWithOneLogLine) {
