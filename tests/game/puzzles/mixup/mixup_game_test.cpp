@@ -263,3 +263,25 @@ TEST_F(MixupGameTest, AMissingBoardTemplateCostsOneLineAndTheNextLevelStillPlays
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MixupGameTest, LeavingDuringTheCelebrationReportsNothingAndTheNextVisitStartsClean) {
+  Build();
+  StartAndWait(1);
+  SnapAll();
+  RunFor(3);  // a character dances
+  auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/MixupStart");
+  shell::GameBus::PlayClipEvent.Invoke(clip);
+  ASSERT_TRUE(view.voicePlayer->IsPlaying());
+  gameView->SetActive(false);  // the back button: the menu comes back and the game's view closes
+  EXPECT_FALSE(view.voicePlayer->IsPlaying());
+  RunFor(15);
+  EXPECT_TRUE(reports.empty()) << "a level left by the back button was reported";
+  gameView->SetActive(true);
+  StartAndWait(2);
+  for (auto& character : view.manager->completeAnimations) EXPECT_FALSE(character->Owner().ActiveSelf());
+  EXPECT_EQ(board()->Owner().Name(), "Board m2");
+}
+
+}  // namespace
