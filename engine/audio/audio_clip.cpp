@@ -6,9 +6,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 #include "engine/core/assert.h"
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 
@@ -30,8 +31,7 @@ std::uint32_t ReadLe32(const unsigned char* p) {
 // copy, so it is refused. WAV: the data chunk must be as long as its header says. Ogg: the last page
 // must close the stream.
 bool IsComplete(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes = FileReader::ReadAll(file).value_or(std::vector<unsigned char>{});
   if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
       std::uint32_t size = ReadLe32(&bytes[at + 4]);

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/resources.h"
@@ -37,13 +37,12 @@ std::shared_ptr<Texture> FinishRead(png_image& image, std::string_view what) {
 }  // namespace
 
 std::shared_ptr<Texture> PngCodec::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::vector<unsigned char>> bytes = FileReader::ReadAll(file);
+  if (!bytes) {
     Log::Error("PNG {} cannot be opened", file.string());
     return nullptr;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto t = Decode(bytes, file.string());
+  auto t = Decode(*bytes, file.string());
   if (t) t->name = file.stem().string();
   return t;
 }

@@ -58,7 +58,7 @@ class UiSystem : public EngineModule {
   /// Draws now and writes a PNG; false (with a log line) on failure.
   bool SaveScreenshot(const std::filesystem::path& file);
   /// Draws `root`'s subtree into `target`, the world rectangle `area` (pixels) filling it; false when
-  /// the device has no offscreen targets (the null device).
+  /// the device has no offscreen targets.
   bool RenderInto(SceneObject& root, RenderTarget& target, engine::Rect area, Color clear = Color::Clear());
   /// Frames drawn since the module started.
   int FramesDrawn() const { return framesDrawn_; }

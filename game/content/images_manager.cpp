@@ -1,6 +1,7 @@
 #include "game/content/images_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/gfx/pixel_ops.h"
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/application.h"
 #include "game/shell/const.h"
@@ -52,17 +53,7 @@ void ImagesManager::SaveBgImage(std::string_view name, const engine::Texture& te
 std::shared_ptr<engine::Texture> ImagesManager::Resize(const engine::Texture& source, int newWidth, int newHeight) {
   auto out = std::make_shared<engine::Texture>(newWidth, newHeight);
   out->filter = engine::FilterMode::Point;
-  if (source.Width() == 0 || source.Height() == 0) return out;
-  auto src = source.Pixels();
-  auto dst = out->Pixels();
-  // Sampling at each target pixel's centre, as a full-surface draw with point filtering does.
-  for (int y = 0; y < newHeight; ++y) {
-    const int sy = std::min(source.Height() - 1, int((y + 0.5) * source.Height() / newHeight));
-    for (int x = 0; x < newWidth; ++x) {
-      const int sx = std::min(source.Width() - 1, int((x + 0.5) * source.Width() / newWidth));
-      dst[std::size_t(y) * newWidth + x] = src[std::size_t(sy) * source.Width() + sx];
-    }
-  }
+  engine::PixelOps::ResizeNearest(source.View(), out->View());
   out->MarkRowsDirty(0, newHeight - 1);
   out->Apply();
   return out;

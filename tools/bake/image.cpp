@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/pixel_ops.h"
 #include "engine/gfx/png_codec.h"
 #include "engine/gfx/texture.h"
 
@@ -40,35 +41,13 @@ std::vector<std::uint32_t> Image::ToCairo() const {
 Image Image::Downscale(int factor) const {
   if (factor <= 1) return *this;
   Image out(width / factor, height / factor);
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x) {
-      std::uint64_t r = 0, g = 0, b = 0, a = 0;
-      for (int dy = 0; dy < factor; ++dy)
-        for (int dx = 0; dx < factor; ++dx) {
-          const engine::Color32 c = At(x * factor + dx, y * factor + dy);
-          r += std::uint64_t(c.r) * c.a;
-          g += std::uint64_t(c.g) * c.a;
-          b += std::uint64_t(c.b) * c.a;
-          a += c.a;
-        }
-      const std::uint64_t n = std::uint64_t(factor) * factor;
-      engine::Color32 c{};
-      if (a > 0)
-        c = {std::uint8_t((r + a / 2) / a), std::uint8_t((g + a / 2) / a), std::uint8_t((b + a / 2) / a),
-             std::uint8_t((a + n / 2) / n)};
-      if (c.a == 0) c = {};
-      out.At(x, y) = c;
-    }
+  engine::PixelOps::Downsample(View(), out.View(), factor);
   return out;
 }
 
 Image Image::Crop(int x0, int y0, int w, int h) const {
   Image out(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int sx = x0 + x, sy = y0 + y;
-      if (sx >= 0 && sy >= 0 && sx < width && sy < height) out.At(x, y) = At(sx, sy);
-    }
+  engine::PixelOps::CopyRegion(View(), {x0, y0, w, h}, out.View(), 0, 0);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/pixel_view.h"
 
 namespace bake {
 
@@ -18,6 +19,9 @@ struct Image {
   Image(int w, int h, engine::Color32 fill = {}) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
 
   engine::Color32& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+  /// The pixels for engine::PixelOps (rows top-down, as stored).
+  engine::PixelView View() { return {pixels.data(), width, height}; }
+  engine::ConstPixelView View() const { return {pixels.data(), width, height}; }
   const engine::Color32& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 
   /// From cairo's premultiplied ARGB32 rows (native-endian words), converted to straight alpha.
