@@ -17,25 +17,24 @@ engine::Component* BuildJigsaw(const GameViewParts& parts) {
   return BuildJigsawView(parts.content, {.background = false, .backButton = parts.backButton, .onBack = {}}).manager.Get();
 }
 
-engine::Component* BuildMixup(const GameViewParts& parts) {
-  // The view's backdrop becomes each level's background.
-  engine::SceneObject* backdrop = parts.content.Parent() ? parts.content.Parent()->FindChild("Background") : nullptr;
-  engine::Image* levelBg = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
-  MixupViewOptions options;
-  options.background = false;
-  options.levelBg = levelBg;
-  options.backButton = parts.backButton;
-  return BuildMixupView(parts.content, std::move(options)).manager.Get();
-}
-
 // The image of the view's backdrop, which a game may switch per level.
 engine::Image* ViewBackdrop(const GameViewParts& parts) {
   engine::SceneObject* backdrop = parts.content.Parent() ? parts.content.Parent()->FindChild("Background") : nullptr;
   return backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
 }
 
+engine::Component* BuildMixup(const GameViewParts& parts) {
+  // The view's backdrop becomes each level's background.
+  MixupViewOptions options;
+  options.background = false;
+  options.levelBg = ViewBackdrop(parts);
+  options.backButton = parts.backButton;
+  return BuildMixupView(parts.content, std::move(options)).manager.Get();
+}
+
 engine::Component* BuildPutIn(const GameViewParts& parts) {
-  return BuildPutInView(parts.content, {.levelBg = ViewBackdrop(parts), .backButton = parts.backButton, .onBack = {}}).manager.Get();
+  return BuildPutInView(parts.content, {.levelBg = ViewBackdrop(parts), .backButton = parts.backButton, .onBack = {}})
+      .manager.Get();
 }
 
 template <class Solver>
