@@ -42,6 +42,25 @@ void PutInMoveObject::OnEnable() {
 void PutInMoveObject::OnDisable() {
   Tween::KillTarget(Owner());
   isDrag = pressed_ = false;
+  ShowShadow(false);
+}
+
+void PutInMoveObject::ShowShadow(bool show) {
+  if (!shadow) return;
+  if (show && image) shadow->sprite = image->sprite;
+  shadow->SetEnabled(show);
+  if (show) FollowWithShadow();
+}
+
+void PutInMoveObject::FollowWithShadow() {
+  if (!shadow || !shadow->Enabled()) return;
+  engine::UiRect& s = shadow->Rect();
+  const engine::UiRect& r = Rect();
+  const float f = ui::ScreenMetrics::MainCanvasScaleFactor > 0 ? ui::ScreenMetrics::MainCanvasScaleFactor : 1;
+  s.sizeDelta = r.Size();
+  s.localScale = r.localScale;
+  s.localEulerAngles = r.localEulerAngles;
+  s.SetPosition(r.Position() + engine::Vec3{0, -ShadowDrop * f, 0});
 }
 
 audio::SoundsManager* PutInMoveObject::Sounds() {
@@ -68,6 +87,7 @@ void PutInMoveObject::SetIntensity(float value) {
 void PutInMoveObject::DropObject() {
   SetTouchable(false);
   isDrag = pressed_ = false;
+  ShowShadow(false);
   Tween::KillTarget(Owner());  // the lift must not fight the landing
 }
 
@@ -82,6 +102,7 @@ void PutInMoveObject::Initialize(std::shared_ptr<engine::Sprite> sprite) {
   Tween::KillTarget(Owner());
   SetTouchable(false);
   isDrag = pressed_ = false;
+  ShowShadow(false);
   Rect().localEulerAngles = {};
   PutOnStart();
   StartRoutine(EnableImage());
@@ -170,12 +191,14 @@ void PutInMoveObject::OnPointerDown(engine::PointerEventData&) {
   pressed_ = true;
   StopAnimation();
   Tween::Scale(Rect(), {.to = {LiftScale, LiftScale, 1}, .duration = 0.12f, .ease = Ease::OutBack});
+  ShowShadow(true);
   if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick, false, 0.6f);
 }
 
 void PutInMoveObject::OnPointerUp(engine::PointerEventData&) {
   if (!pressed_) return;
   pressed_ = false;
+  ShowShadow(false);
   if (isAnimate) return;
   Tween::Scale(Rect(), {.to = {1, 1, 1}, .duration = 0.15f, .ease = Ease::OutBack});
 }
@@ -192,6 +215,8 @@ void PutInMoveObject::OnBeginDrag(engine::PointerEventData& data) {
 void PutInMoveObject::OnDrag(engine::PointerEventData&) {}
 
 void PutInMoveObject::OnEndDrag(engine::PointerEventData&) { isDrag = false; }
+
+void PutInMoveObject::LateUpdate() { FollowWithShadow(); }
 
 void PutInMoveObject::Update() {
   if (!isDrag || !engine::Input::GetMouseButton(0)) return;

@@ -48,8 +48,12 @@ class PutInMoveObject : public puzzles::MovebleItem,
   engine::Vec3 currentPos{};
   /// From the service lookup unless set.
   engine::Ref<audio::SoundsManager> soundsManager;
+  /// A soft shadow under the lifted object, drawn below it; optional. Scene.
+  engine::Ref<engine::Image> shadow;
   /// The scale the object lifts to under the finger.
   static constexpr float LiftScale = 1.12f;
+  /// How far below the lifted object its shadow falls (layout units of the main canvas).
+  static constexpr float ShadowDrop = 16;
 
   /// The layout size, measured when the object first starts (layout units).
   engine::Vec2 Size() const { return size_; }
@@ -84,12 +88,16 @@ class PutInMoveObject : public puzzles::MovebleItem,
   /// Tweens would go on while the view is closed (the rise would end in the hint): they stop with it.
   void OnDisable() override;
   void Update() override;
+  /// The shadow follows the object's motion of this frame.
+  void LateUpdate() override;
 
  private:
   engine::Routine EnableImage();
   engine::Routine ShowAnimation();
   void SetIntensity(float value);
   void SetTouchable(bool touchable);
+  void ShowShadow(bool show);
+  void FollowWithShadow();
   void DropObject();
   audio::SoundsManager* Sounds();
 

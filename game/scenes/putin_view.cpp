@@ -117,6 +117,12 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   // The object lives above the board's layout, so that it is drawn over the targets it is dragged across.
   SceneObject& objectLayer = Fill(boardArea, "ObjectLayer");
   SceneObject& objectHolder = PictureHolder(objectLayer, "Fit");
+  // The shadow of the lifted object: its own picture, dark and see-through, just below it.
+  SceneObject& shadowObject = Centred(objectHolder, "Shadow", {kPictureSize, kPictureSize});
+  auto& shadowImage = shadowObject.AddComponent<engine::Image>();
+  shadowImage.color = {0.11f, 0.14f, 0.19f, 0.22f};
+  shadowImage.raycastTarget = false;
+  shadowImage.SetEnabled(false);
   SceneObject& objectObject = Centred(objectHolder, "MoveObject", {kPictureSize, kPictureSize});
   auto& objectImage = objectObject.AddComponent<engine::Image>();
   objectImage.material = engine::EffectRegistry::MakeMaterial("PutInObject", "Flash");
@@ -126,6 +132,7 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   moveObject.board = &board;
   moveObject.image = &objectImage;
   moveObject.startPlace = &startPlace;
+  moveObject.shadow = &shadowImage;
   board.moveObject = &moveObject;
   view.moveObject = &moveObject;
 

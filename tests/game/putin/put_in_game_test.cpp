@@ -429,6 +429,9 @@ TEST_F(PutInGameTest, APressDuringTheRiseDoesNothingAndADragDuringTheWobbleStops
   EXPECT_EQ(StartedLike("PiecePick").size(), 1u) << "and answers with the pick-up sound";
   Step(8);
   EXPECT_GT(Object().Rect().localScale.x, 1.05f) << "it lifts under the finger";
+  ASSERT_TRUE(Object().shadow);
+  EXPECT_TRUE(Object().shadow->Enabled()) << "with a soft shadow below it";
+  EXPECT_LT(Object().shadow->Rect().Position().y, Object().Rect().Position().y);
   const engine::Vec2 to = place + engine::Vec2{-150, -60};
   for (int i = 1; i <= 10; ++i) {
     Pointer().MoveTo(engine::Vec2::Lerp(place, to, float(i) / 10));
@@ -436,9 +439,12 @@ TEST_F(PutInGameTest, APressDuringTheRiseDoesNothingAndADragDuringTheWobbleStops
   }
   EXPECT_LT(Distance(ObjectPos(), to), 1);
   EXPECT_EQ(Object().Rect().localEulerAngles.z, 0);
+  EXPECT_LT(Distance(Object().shadow->Rect().Position().xy(), ObjectPos() - engine::Vec2{0, 16}), 1)
+      << "the shadow follows";
   Release();
   RunFor(0.3);
   EXPECT_NEAR(Object().Rect().localScale.x, 1, 0.01) << "let go, it settles back";
+  EXPECT_FALSE(Object().shadow->Enabled());
 }
 
 TEST_F(PutInGameTest, ATapStormDuringTheRiseLeavesOneObjectOnItsPlace) {
