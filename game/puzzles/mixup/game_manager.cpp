@@ -98,6 +98,8 @@ engine::Routine GameManager::RunGame(int level) {
   if (Hint::Instance) Hint::Instance->Owner().SetActive(false);
   if (puzzleObject) puzzleObject->Owner().Destroy();
   if (characterSpawnParent) engine::Tween::KillTarget(*characterSpawnParent);
+  // A level started from the window before the last celebration ended (its Next or Again) ends it.
+  if (celebration_.IsRunning()) StopRoutine(celebration_);
   levelSO_ = content::SOLevelsContainer::GetLevel(shell::Merge, level - 1, false);
   if (levelBg) {
     std::shared_ptr<engine::Sprite> bg = levelSO_ && levelSO_->LevelBG.IsSet() ? levelSO_->LevelBG.Get() : nullptr;
@@ -157,7 +159,7 @@ engine::Routine GameManager::RunGame(int level) {
   if (soundsManager) soundsManager->SetBGMusic(audio::SoundsTitles::MixupBG, 0.7f);
 }
 
-void GameManager::OnLevelComplete() { StartRoutine(AnimateLevelComplete()); }
+void GameManager::OnLevelComplete() { celebration_ = StartRoutine(AnimateLevelComplete()); }
 
 void GameManager::FallOut(engine::Ref<engine::SkeletonGraphic> character, float h) {
   if (character) character->Owner().SetActive(false);

@@ -111,6 +111,7 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// The end of the celebration's rise: the character goes, the next one is chosen, the container falls.
   void FallOut(engine::Ref<engine::SkeletonGraphic> character, float h);
   engine::Tween fall_;
+  engine::RoutineHandle celebration_;
   static inline std::shared_ptr<content::SOLevel> levelSO_;
   engine::ListenerId completeListener_{};
   bool completeListening_ = false;

@@ -285,3 +285,19 @@ TEST_F(MixupGameTest, LeavingDuringTheCelebrationReportsNothingAndTheNextVisitSt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MixupGameTest, ANextLevelStartedDuringTheCelebrationEndsIt) {
+  Build();
+  StartAndWait(1);
+  SnapAll();
+  RunFor(9.8);  // the character has gone, the container is falling
+  StartAndWait(2);
+  RunFor(3);
+  EXPECT_EQ(view.manager->characterSpawnParent->Rect().anchoredPosition, (engine::Vec2{0, 0}));
+  EXPECT_NE(view.manager->completeBgAnimator->CurrentStateName(), "Spinning") << "the last celebration went on";
+  EXPECT_NE(view.manager->completeBgAnimator->CurrentStateName(), "Appear");
+}
+
+}  // namespace
