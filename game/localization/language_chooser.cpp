@@ -1,6 +1,5 @@
 #include "game/localization/language_chooser.h"
 
-#include "engine/core/scene_object.h"
 #include "game/shell/global_di_handler.h"
 
 namespace localization {
@@ -29,15 +28,6 @@ void LanguageChooser::Refresh() {
   const engine::SystemLanguage shown = Shown();
   for (const Choice& choice : choices)
     if (choice.background) choice.background->sprite = choice.language == shown ? chosenSprite : plainSprite;
-  // The buttons are laid out about the chooser's centre: mirroring each one reverses the rows.
-  const bool rtl = localizationManager && localizationManager->OnRTL();
-  if (rtl == mirrored_) return;
-  mirrored_ = rtl;
-  for (const Choice& choice : choices) {
-    if (!choice.button) continue;
-    engine::UiRect& rect = choice.button->Owner().Rect();
-    rect.anchoredPosition = {-rect.anchoredPosition.x, rect.anchoredPosition.y};
-  }
 }
 
 }  // namespace localization

@@ -1,6 +1,5 @@
 // LanguageChooser: the parents' choice of language — one button per language, named in that language.
 // A tap switches the game to it at once (stored, every text refreshes); the current one is marked.
-// Right to left the buttons run from the right, like the text around them.
 // Scene fields: choices (each language with its button and the image that marks it), chosenSprite and
 // plainSprite (the marked and the plain button), localizationManager (default: the service lookup).
 #pragma once
@@ -40,7 +39,6 @@ class LanguageChooser : public engine::Component {
 
  private:
   void Refresh();
-  bool mirrored_ = false;
 };
 
 }  // namespace localization

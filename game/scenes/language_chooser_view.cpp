@@ -5,6 +5,7 @@
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_titles.h"
 #include "game/localization/localized_text.h"
+#include "game/localization/right_to_left_row.h"
 #include "game/localization/so_language_container.h"
 #include "game/scenes/scene_parts.h"
 #include "game/shell/global_di_handler.h"
@@ -24,6 +25,7 @@ localization::LanguageChooser& BuildLanguageChooser(engine::SceneObject& parent,
   auto& chooser = root.AddComponent<localization::LanguageChooser>();
   chooser.chosenSprite = UiArt("language_button_on");
   chooser.plainSprite = UiArt("language_button");
+  auto& readingOrder = root.AddComponent<localization::RightToLeftRow>();  // right to left the buttons run from the right
 
   engine::SceneObject& caption = Place(root, "Caption", {0.5f, 1}, {0, -30}, {kLanguageChooserSize.x, 60});
   Text(caption, "", 44);
@@ -49,6 +51,7 @@ localization::LanguageChooser& BuildLanguageChooser(engine::SceneObject& parent,
     engine::SceneObject& name = Inset(choice, "Name", 16, 16, 10, 18);
     Text(name, tables[i]->nativeName, 40).raycastTarget = false;
     chooser.choices.push_back({tables[i]->language, &button, &background});
+    readingOrder.items.emplace_back(&choice);
   }
   return chooser;
 }

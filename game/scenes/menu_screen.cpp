@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/motion/clip_player.h"
+#include "game/localization/right_to_left_row.h"
 #include "game/scenes/games_table.h"
 #include "game/scenes/scene_parts.h"
 #include "game/ui/button_anim.h"
@@ -38,6 +39,7 @@ MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
   // shrinks on screens too narrow for its 1700 units.
   engine::SceneObject& row = Place(screen, "GameButtons", {0.5f, 0.5f}, {0, -110}, {1700, 380});
   auto& group = row.AddComponent<ui::MenuButtonsGroup>();
+  auto& readingOrder = row.AddComponent<localization::RightToLeftRow>();  // right to left the first game is on the right
   parts.buttonGroup = &row;
   auto& menu = screen.AddComponent<ui::MenuAnimation>();
   menu.menuScreen = &screen;
@@ -59,6 +61,7 @@ MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
     feedback.startColor = {1, 1, 1, 0};
     feedback.endColor = {1, 1, 1, 0.45f};
     menu._gameButtonList.emplace_back(&object);
+    readingOrder.items.emplace_back(&object);
   }
   // The row shrinks until this edge is on screen: 60 units left of the first button, so that the
   // wobbling buttons keep clear of the screen's edges on 4:3 tablets too.

@@ -1,5 +1,6 @@
 // The parents' language chooser on a small UI scene, tapped by touch: a tap switches every text at
-// once and stores the choice, the shown language is marked, and right to left the buttons mirror.
+// once and stores the choice, the shown language is marked, and right to left the row of buttons
+// (a RightToLeftRow) turns round.
 #include "game/localization/language_chooser.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/localization/localized_text.h"
+#include "game/localization/right_to_left_row.h"
 #include "game/shell/const.h"
 #include "tests/game/localization/language_tables.h"
 #include "tests/support/temp_data_dir.h"
@@ -38,6 +40,7 @@ class LanguageChooserTest : public testing_support::UiFixture {
     chooser = &root.AddComponent<localization::LanguageChooser>();
     chooser->chosenSprite = chosen;
     chooser->plainSprite = plain;
+    row = &root.AddComponent<localization::RightToLeftRow>();
     const SystemLanguage languages[] = {SystemLanguage::English, SystemLanguage::German, SystemLanguage::Arabic};
     for (int i = 0; i < 3; ++i) {
       engine::SceneObject& choice = root.CreateChild("Choice" + std::to_string(i));
@@ -45,6 +48,7 @@ class LanguageChooserTest : public testing_support::UiFixture {
       choice.Rect().sizeDelta = {250, 120};
       auto& image = choice.AddComponent<engine::Image>();
       chooser->choices.push_back({languages[i], &choice.AddComponent<engine::Button>(), &image});
+      row->items.emplace_back(&choice);
     }
     Step();
   }
@@ -56,6 +60,7 @@ class LanguageChooserTest : public testing_support::UiFixture {
   testing_support::TempDataDir data;
   localization::LocalizationManager* manager = nullptr;
   localization::LanguageChooser* chooser = nullptr;
+  localization::RightToLeftRow* row = nullptr;
   engine::Label* label = nullptr;
   std::shared_ptr<engine::Sprite> chosen = std::make_shared<engine::Sprite>();
   std::shared_ptr<engine::Sprite> plain = std::make_shared<engine::Sprite>();
