@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/canvas_memcpy.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/log.h"
@@ -41,14 +42,7 @@ engine::PixelRect StrokeFrame(engine::Texture& canvas, const engine::BrushStamp&
   return dirty;
 }
 
-void BM_CanvasMemcpy(benchmark::State& state) {
-  std::vector<engine::Color32> a(std::size_t(kCanvas) * kCanvas, {1, 2, 3, 4}), b(a.size());
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * sizeof(engine::Color32));
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-}
+void BM_CanvasMemcpy(benchmark::State& state) { bench_support::CanvasMemcpy(state, kCanvas, kCanvas); }
 BENCHMARK(BM_CanvasMemcpy);
 
 void BM_StampStrokeFrame(benchmark::State& state) {

@@ -57,9 +57,11 @@ struct SoundsTitles {
   static constexpr std::string_view BannerIncorrect = "BannerIncorrect";
   /// A soft pluck as a finger picks a piece up.
   static constexpr std::string_view PiecePick = "PiecePick";
+  /// A sparkling rise as a painting is done.
+  static constexpr std::string_view PaintingComplete = "PaintingComplete";
 
   /// Every title above, in table order.
-  static constexpr std::array<std::string_view, 49> All = {DrawIcon,
+  static constexpr std::array<std::string_view, 50> All = {DrawIcon,
                                                            JigsawIcon,
                                                            MatchIcon,
                                                            MixupIcon,
@@ -107,7 +109,8 @@ struct SoundsTitles {
                                                            ChooseColor,
                                                            DrawBG,
                                                            BannerIncorrect,
-                                                           PiecePick};
+                                                           PiecePick,
+                                                           PaintingComplete};
   /// The music tracks; the games start them at volume 0.7.
   static constexpr std::array<std::string_view, 5> Music = {MenuBG, MatchemBG, MixupBG, JigsawBG, DrawBG};
 };

@@ -136,10 +136,12 @@ void LevelItem::LevelDepended(const content::SOLevel& record) {
 void LevelItem::ShowSavedPainting() {
   tempTex = content::ImagesManager::LoadImage(std::to_string(levelNumber), shell::Const::ICONS_PATH);
   if (tempTex && levelIcon) levelIcon->sprite = engine::Sprite::FromTexture(tempTex, std::to_string(levelNumber));
+  // The saved painting carries its own lines; the blank drawing over it would hide the child's colours.
+  Show(paintingOutline.Get(), !tempTex);
 }
 
 void LevelItem::CheckImg(int n) {
-  if (n != levelNumber) return;
+  if (n != levelNumber || gameIndex != shell::Painting) return;
   tempTex.reset();
   if (paintingOutline) paintingOutline->sprite = Icon(shell::Painting, itemLevelIndex);
   ShowSavedPainting();

@@ -192,6 +192,12 @@ std::vector<Recipe> SoundEffects() {
   add("MixupCompleted3", Kind::Effect, [] { return Cheer(kC + 7, 1.0, 33); });
   add("mixup 1", Kind::Effect, [] { return Fanfare(kC, -2, 5, 0.12, true, 41); });
   add("mixup22", Kind::Effect, [] { return Fanfare(kC + 7, -2, 6, 0.11, true, 42); });
+  // A painting is done: a bright run up the scale with bells on top.
+  add("PaintingComplete", Kind::Effect, [] {
+    Signal s = Fanfare(kC + 4, 0, 7, 0.07, false, 91);
+    s.Mix(Jingle(&BellNote, {7, 9, 11}, 0.07).samples, 0.0, 0.5f);
+    return s;
+  });
   add("FinalSound", Kind::Effect, [] { return Fanfare(kC, -5, 11, 0.05, false, 51); });
 
   add("JigsawStart", Kind::Effect, [] { return Jingle(&Pluck, {0, 2, 3, 5}, 0.11); });

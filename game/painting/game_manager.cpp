@@ -1,0 +1,171 @@
+#include "game/painting/game_manager.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "game/audio/sounds_titles.h"
+#include "game/content/resources_manager.h"
+#include "game/content/so_levels_container.h"
+#include "game/localization/localization_manager.h"
+#include "game/puzzles/hint.h"
+#include "game/save/level_status_controller.h"
+#include "game/shell/game_bus.h"
+#include "game/shell/game_type.h"
+#include "game/shell/global_di_handler.h"
+#include "game/shell/yielders.h"
+
+namespace painting {
+
+void GameManager::Awake() {
+  FindCollaborators();
+  if (_currentPaintingLevel) _paperContentPosition = _currentPaintingLevel->Rect().anchoredPosition;
+  OnMessage("OnLevelChangeAnimationCompleted", [this] { OnLevelChangeAnimationCompleted(); });
+}
+
+void GameManager::FindCollaborators() {
+  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<ui::WindowManager>();
+}
+
+void GameManager::OnEnable() {
+  FindCollaborators();
+  if (soundsManager) soundsManager->SetBGMusic(audio::SoundsTitles::DrawBG, 0.7f);
+}
+
+void GameManager::ShowBlock(bool show) {
+  if (blockPanel) blockPanel->SetActive(show);
+}
+
+void GameManager::StartLevel(int level) {
+  FindCollaborators();
+  if (levelChangeAnim) levelChangeAnim->SetEnabled(false);
+  ShowBlock(false);
+  if (puzzles::Hint::Instance) puzzles::Hint::Instance->Owner().SetActive(false);
+  shell::GameBus::ResetGameEvent.Invoke();
+
+  if (_currentData) content::ResourcesManager::Unload(_currentData);
+  if (_nextData) content::ResourcesManager::Unload(_nextData);
+  _currentData.reset();
+  _nextData.reset();
+
+  if (applyLayout) applyLayout(localization::IsRightToLeft());
+  if (_currentPaintingLevel) _currentPaintingLevel->Rect().anchoredPosition = _paperContentPosition;
+  if (_nextPaintingLevel) _nextPaintingLevel->Owner().SetActive(false);
+  _isItemDrawnAnimPlayed = false;
+
+  _currentData = std::dynamic_pointer_cast<content::SOPainting>(
+      content::SOLevelsContainer::GetLevel(shell::Painting, level - 1, false));
+  if (!_currentData) {
+    engine::Log::Error("Painting level {} has no record; the page stays as it was", level);
+    return;
+  }
+  auto catalogue = content::SOLevelsContainer::Instance();
+  const int count = catalogue ? catalogue->GetLevelCount(shell::Painting) : level;
+  _nextData = std::dynamic_pointer_cast<content::SOPainting>(
+      content::SOLevelsContainer::GetLevel(shell::Painting, level >= count ? 0 : level, false));
+  levelNumber_ = _currentData->levelNum;
+
+  if (_currentPaintingLevel) {
+    _currentPaintingLevel->InitLevel(_currentData);
+    _currentPaintingLevel->SetItemDrawnAction([this] { onItemDranwn(); });
+    _currentPaintingLevel->StartLevel();
+  }
+  if (colorContainer) colorContainer->Initialize(_currentData->Colors);
+  undoShown_ = -1;
+  RefreshUndo();
+}
+
+void GameManager::onItemDranwn() {
+  if (_isItemDrawnAnimPlayed) return;
+  _isItemDrawnAnimPlayed = true;
+  StartRoutine(PrepareAndShowPaintItemCompleteAnim());
+}
+
+engine::Routine GameManager::PrepareAndShowPaintItemCompleteAnim() {
+  ShowBlock(true);
+  co_await shell::Yielders::Get(0.1f);
+  if (audioSource && !(soundsManager && soundsManager->IsSoundsMute())) audioSource->Play();
+  gameCompleteEvent.Invoke();
+  co_await shell::Yielders::Get(0.1f);
+  co_await shell::Yielders::Get(0.3f);
+  ShowBlock(false);
+}
+
+void GameManager::onBtnBackClicked() {
+  ShowBlock(true);
+  if (_currentPaintingLevel) _currentPaintingLevel->EndLevel();
+  StartRoutine(CloseAfterDelay());
+}
+
+engine::Routine GameManager::CloseAfterDelay() {
+  co_await shell::Yielders::Get(0.2f);
+  FindCollaborators();
+  if (leave) leave();
+  else if (windowManager) windowManager->BackButtonClick();
+  else engine::Log::Error("Painting: no window manager to leave the game");
+}
+
+void GameManager::OnBtnPaintingDoneClicked() {
+  if (!_currentPaintingLevel || !_currentPaintingLevel->IsRunning()) return;  // a second tap during the turn
+  _currentPaintingLevel->EndLevel();
+  FindCollaborators();
+  if (!_nextData || !sceneController) {
+    engine::Log::Error("Painting: no next level or flow controller; the page stays");
+    return;
+  }
+  if (sceneController->CheckLevel(shell::Painting, _nextData->levelNum) != 1) return;
+  sceneController->UpdateCurrentLevel(_nextData->levelNum);
+  StartRoutine(PrepareAndShowLevelChanging());
+}
+
+engine::Routine GameManager::PrepareAndShowLevelChanging() {
+  if (_nextPaintingLevel) {
+    _nextPaintingLevel->Owner().SetActive(true);
+    _nextPaintingLevel->InitLevel(_nextData);
+  }
+  if (soundsManager) {
+    soundsManager->Block = false;
+    soundsManager->PlaySound(audio::SoundsTitles::PageSwipe);
+  }
+  ShowBlock(true);
+  co_await shell::Yielders::Get(0.3f);
+  if (colorContainerAnim) colorContainerAnim->Play("Hide");
+  if (btnNext) btnNext->SetActive(false);
+  if (levelChangeAnim) {
+    levelChangeAnim->SetEnabled(true);
+    levelChangeAnim->Play("Switch");
+  } else {
+    OnLevelChangeAnimationCompleted();
+  }
+}
+
+void GameManager::OnLevelChangeAnimationCompleted() { SaveLevelPageIndexAndLoadNextLevel(); }
+
+void GameManager::SaveLevelPageIndexAndLoadNextLevel() {
+  if (!_nextData) return;
+  const int n = _nextData->levelNum;
+  save::LevelStatusController::SetLevelsPageIndex(shell::Painting, int(std::ceil(float(n) / 12.0f)) - 1);
+  FindCollaborators();
+  if (sceneController) sceneController->LoadLevel(shell::Painting, n);
+}
+
+void GameManager::OnUndoClicked() {
+  if (_currentPaintingLevel && _currentPaintingLevel->IsRunning() && _currentPaintingLevel->Undo() && soundsManager)
+    soundsManager->PlaySound(audio::SoundsTitles::Erase);
+  RefreshUndo();
+}
+
+void GameManager::Update() { RefreshUndo(); }
+
+void GameManager::RefreshUndo() {
+  if (!undoButton) return;
+  const int can = _currentPaintingLevel && _currentPaintingLevel->history->CanUndo() ? 1 : 0;
+  if (can == undoShown_) return;
+  undoShown_ = can;
+  undoButton->interactable = can == 1;
+  if (auto* g = undoButton->targetGraphic.Get()) g->color.a = can ? 1.0f : 0.4f;
+}
+
+}  // namespace painting

@@ -1,0 +1,95 @@
+// GameManager: runs the Painting game. It starts a level on the current page with a fresh palette,
+// presents the completion once per level start (the sound and the scene's completion event), saves the
+// child's work on Back and Next, and turns the page to the next picture ("Switch", whose end calls
+// OnLevelChangeAnimationCompleted). The painting game records no level completion: the saved picture
+// is its progress.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/button.h"
+#include "game/audio/sounds_manager.h"
+#include "game/content/so_painting.h"
+#include "game/flow/level_starter.h"
+#include "game/flow/scene_controller.h"
+#include "game/painting/color_container.h"
+#include "game/painting/painting_level.h"
+#include "game/ui/window_manager.h"
+
+namespace painting {
+
+class GameManager : public engine::Component, public flow::LevelStarter {
+ public:
+  engine::Ref<ColorContainer> colorContainer;
+  /// The page turn ("Switch"); disabled while no page turn runs. On this manager's object. Scene.
+  engine::Ref<engine::Animator> levelChangeAnim;
+  /// The palette's animator ("Hide" at a page turn). Scene.
+  engine::Ref<engine::Animator> colorContainerAnim;
+  engine::Ref<engine::SceneObject> btnNext;
+  /// Swallows taps while shown. Scene.
+  engine::Ref<engine::SceneObject> blockPanel;
+  /// Plays the picture-completed sound. Scene.
+  engine::Ref<engine::AudioSource> audioSource;
+  /// Raised once per level start when the picture is coloured.
+  engine::Event<> gameCompleteEvent;
+  /// Takes back the last stroke; dimmed while there is none. Scene.
+  engine::Ref<engine::Button> undoButton;
+  /// Lays the screen out for the palette's side (true: the left, for right-to-left languages); run at
+  /// every level start. Scene.
+  std::function<void(bool paletteOnLeft)> applyLayout;
+  /// Leaves the game after Back has saved; none: the window manager's back action. Scene.
+  std::function<void()> leave;
+  engine::Ref<PaintingLevel> _currentPaintingLevel;
+  engine::Ref<PaintingLevel> _nextPaintingLevel;
+  std::shared_ptr<content::SOPainting> _currentData;
+  std::shared_ptr<content::SOPainting> _nextData;
+  /// The current page's anchored position, captured when the manager is created.
+  engine::Vec2 _paperContentPosition{};
+  bool _isItemDrawnAnimPlayed = false;
+  /// From the service lookup unless set.
+  engine::Ref<audio::SoundsManager> soundsManager;
+  engine::Ref<flow::SceneController> sceneController;
+  engine::Ref<ui::WindowManager> windowManager;
+
+  /// The number of the level being painted.
+  static int LevelNumber() { return levelNumber_; }
+
+  /// Starts painting level `level` (from 1) on the current page.
+  void StartLevel(int level) override;
+  /// The Back control: saves, then leaves the game 0.2 s later.
+  void onBtnBackClicked();
+  /// The Next control: saves and turns the page to the next picture.
+  void OnBtnPaintingDoneClicked();
+  /// The end of the page turn: the level screen's page follows, and the next level starts.
+  void OnLevelChangeAnimationCompleted();
+  /// The picture counts as coloured: the completion, once per level start.
+  void onItemDranwn();
+  /// The undo control.
+  void OnUndoClicked();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void FindCollaborators();
+  void SaveLevelPageIndexAndLoadNextLevel();
+  engine::Routine CloseAfterDelay();
+  engine::Routine PrepareAndShowLevelChanging();
+  engine::Routine PrepareAndShowPaintItemCompleteAnim();
+  void ShowBlock(bool show);
+  void RefreshUndo();
+  static inline int levelNumber_ = 0;
+  int undoShown_ = -1;
+};
+
+}  // namespace painting
