@@ -92,6 +92,7 @@ engine::Routine PuzzleObject::StartAnimation() {
   }
   homesRecorded_ = true;
   if (fillImage) fillImage->SetActive(false);
+  if (coverImage) coverImage->color.a = 0;
   SetDark(true);
   if (backgroundImage) backgroundImage->color = m_BackgroundColor;
 

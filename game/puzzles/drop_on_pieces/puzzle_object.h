@@ -38,6 +38,9 @@ class PuzzleObject : public puzzles::PuzzleObject {
   engine::Color targetColor = engine::Color::White();
   /// Added to the board's anchored x when it starts (layout units).
   float xPositionCorrection = 0;
+  /// The whole picture in full colour over the silhouette until every piece has lit up (the board's
+  /// animations show it again); optional.
+  engine::Ref<engine::Image> coverImage;
   /// The board's own instance of the blur panel.
   engine::Ref<engine::SceneObject> blurPanel;
 

@@ -61,8 +61,9 @@ drop_on_pieces::PuzzleObject* MixupBoardBuilder::Build(engine::SceneObject& pare
   // The whole picture: the board shows it, lit, when every piece is home.
   engine::SceneObject& whole = BoardLayer(root, "Whole");
   BoardPicture(whole, t.fillImage.Get(), engine::Color::White());
-  // The picture in full colour while the board drops in; the "End" animation brings it back.
-  BoardPicture(BoardLayer(root, "Picture"), t.fillImage.Get(), engine::Color::White());
+  // The picture in full colour while the board drops in and the pieces light up; the "End" animation
+  // brings it back.
+  engine::Image& cover = BoardPicture(BoardLayer(root, "Picture"), t.fillImage.Get(), engine::Color::White());
 
   auto outlineMaterial = engine::EffectRegistry::MakeMaterial("MixupPieceOutline " + t.name, "OutlineGlow");
   if (outlineMaterial) {
@@ -89,6 +90,7 @@ drop_on_pieces::PuzzleObject* MixupBoardBuilder::Build(engine::SceneObject& pare
   board.animator = &animator;
   board.backgroundImage = &silhouette;
   board.fillImage = &whole;
+  board.coverImage = &cover;
   board.outlineMaterial = outlineMaterial;
   board.targetColor = t.targetColor;
   board.xPositionCorrection = t.xPositionCorrection;
