@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/gfx/png_codec.h"
@@ -80,7 +82,57 @@ class CelebrationCharactersScene : public testing_support::UiFixture {
   engine::SceneObject& canvas;
 };
 
-TEST_F(CelebrationCharactersScene, EachDancesInPlaceOnItsOwnFeet) {
+// What a figure in one column of the screen looks like: how much is drawn, how high, and in how many
+// separate blobs (a limb that comes loose from the body is a blob of its own).
+struct FigureShape {
+  int drawn = 0, top = 0, bottom = 1080, pieces = 0;
+  bool touchesSide = false;
+};
+
+FigureShape MeasureFigure(const std::function<bool(int, int)>& isDrawn, int left, int width) {
+  constexpr int kStep = 2, kHeight = 1080;
+  const int columns = width / kStep, rows = kHeight / kStep;
+  std::vector<int> blob(std::size_t(columns * rows), -1);
+  FigureShape f;
+  std::vector<int> sizes, stack;
+  for (int start = 0; start < columns * rows; ++start) {
+    if (blob[std::size_t(start)] != -1) continue;
+    if (!isDrawn(left + start % columns * kStep, start / columns * kStep)) {
+      blob[std::size_t(start)] = -2;
+      continue;
+    }
+    // Flood fill one blob of drawn cells.
+    const int id = int(sizes.size());
+    sizes.push_back(0);
+    stack = {start};
+    blob[std::size_t(start)] = id;
+    while (!stack.empty()) {
+      const int c = stack.back();
+      stack.pop_back();
+      const int x = c % columns, y = c / columns;
+      ++sizes[std::size_t(id)];
+      f.top = std::max(f.top, y * kStep);
+      f.bottom = std::min(f.bottom, y * kStep);
+      if (x == 0) f.touchesSide = true;
+      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (auto [nx, ny] : next) {
+        if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) continue;
+        const int n = ny * columns + nx;
+        if (blob[std::size_t(n)] != -1) continue;
+        const bool drawn = isDrawn(left + nx * kStep, ny * kStep);
+        blob[std::size_t(n)] = drawn ? id : -2;
+        if (drawn) stack.push_back(n);
+      }
+    }
+  }
+  for (int size : sizes) {
+    f.drawn += size;
+    if (size > 200) ++f.pieces;  // specks of antialiasing do not count
+  }
+  return f;
+}
+
+TEST_F(CelebrationCharactersScene, EachDancesInPlaceInOnePiece) {
   // Side by side, feet on one line, as the celebration shows one of them at scale 1.
   constexpr float kFloor = 200, kSpacing = 600;
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
@@ -91,33 +143,33 @@ TEST_F(CelebrationCharactersScene, EachDancesInPlaceOnItsOwnFeet) {
     skeleton.skeletonDataPath = SkeletonPath(kCharacters[i]);
     ASSERT_NE(skeleton.AnimationState().SetAnimation(0, "dance", true), nullptr) << kCharacters[i];
   }
-  RunFor(2.75, 0.125);  // mid-dance, between two beats
-  Capture();
-  const auto file =
-      std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "screenshots" / "celebration_characters.png";
-  ASSERT_TRUE(ui.SaveScreenshot(file));
-
-  // Each figure fills a good part of its own column and stays inside it, clear of the floor's shadow line.
   const engine::Color32 background = engine::ToColor32(ui.clearColor);
-  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
-    const int left = int(360 + kSpacing * float(i) - kSpacing / 2), right = left + int(kSpacing);
-    int drawn = 0, top = 0, bottom = 1080;
-    for (int y = 0; y < 1080; y += 2)
-      for (int x = left; x < right; x += 2)
-        if (!testing_support::Near(Pixel(x, y), background, 3)) {
-          ++drawn;
-          top = std::max(top, y);
-          bottom = std::min(bottom, y);
-        }
-    SCOPED_TRACE(kCharacters[i]);
-    EXPECT_GT(drawn, 20000) << "a big friendly figure, not a speck";
-    EXPECT_GE(bottom, int(kFloor) - 40) << "the figure's feet sink below its floor";
-    EXPECT_GT(top - bottom, 400) << "too small for a celebration";
-    EXPECT_LT(top, 1050) << "too tall for the screen";
-    for (int y = 0; y < 1080; y += 4) {
-      EXPECT_TRUE(testing_support::Near(Pixel(left + 1, y), background, 3)) << "reaches past its left side at y " << y;
-      if (HasFailure()) break;
+  auto isDrawn = [&](int x, int y) {
+    const engine::Color32 c = Pixel(x, y);
+    return std::abs(c.r - background.r) > 3 || std::abs(c.g - background.g) > 3 || std::abs(c.b - background.b) > 3;
+  };
+
+  // Between the beats through the whole dance, where hops are highest and limbs reach furthest.
+  RunFor(0.25, 0.125);
+  for (int beat = 0; beat < 16; ++beat, RunFor(0.5, 0.125)) {
+    Capture();
+    if (beat == 5) {
+      const auto file =
+          std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "screenshots" / "celebration_characters.png";
+      ASSERT_TRUE(ui.SaveScreenshot(file));
     }
+    for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+      SCOPED_TRACE(std::string(kCharacters[i]) + " at " + std::to_string(0.25 + 0.5 * beat) + " s");
+      const int left = int(360 + kSpacing * float(i) - kSpacing / 2);
+      const FigureShape f = MeasureFigure(isDrawn, left, int(kSpacing));
+      EXPECT_EQ(f.pieces, 1) << "a part comes loose from the figure";
+      EXPECT_GT(f.drawn, 20000) << "a big friendly figure, not a speck";
+      EXPECT_GE(f.bottom, int(kFloor) - 40) << "the figure's feet sink below its floor";
+      EXPECT_GT(f.top - f.bottom, 400) << "too small for a celebration";
+      EXPECT_LT(f.top, 1050) << "too tall for the screen";
+      EXPECT_FALSE(f.touchesSide) << "reaches past its side";
+    }
+    if (HasFailure()) break;
   }
 }
 
