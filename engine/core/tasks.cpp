@@ -15,13 +15,15 @@ Tasks& Tasks::Current() { return Engine::Current().GetTasks(); }
 void Tasks::UseExecutor(std::unique_ptr<TaskExecutor> executor) {
   executor_.reset();  // joins its workers before the new one starts
   executor_ = std::move(executor);
-  if (executor_) Log::Info("tasks: jobs run on {}", executor_->Name());
 }
 
 TaskExecutor& Tasks::Executor() {
   // After shutdown nothing runs any more: jobs wait in a queue that is never worked off.
   if (!executor_ && shutDown_) executor_ = std::make_unique<InlineExecutor>(InlineExecutor::Mode::Deferred);
-  if (!executor_) UseExecutor(std::make_unique<WorkerPool>(WorkerPool::DefaultThreadCount()));
+  if (!executor_) {
+    UseExecutor(std::make_unique<WorkerPool>(WorkerPool::DefaultThreadCount()));
+    Log::Info("tasks: jobs run on a {}", executor_->Name());
+  }
   return *executor_;
 }
 

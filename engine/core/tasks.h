@@ -37,6 +37,8 @@ class Tasks {
   void UseExecutor(std::unique_ptr<TaskExecutor> executor);
   /// The executor, a WorkerPool made on first use when none was installed.
   TaskExecutor& Executor();
+  /// Whether an executor is installed or was made already.
+  bool HasExecutor() const { return executor_ != nullptr; }
 
   /// Starts `job` on the executor. It is called as `job(token)` if it takes a `const CancelToken&`,
   /// else `job()`; it is skipped when the token is cancelled before it starts. An exception thrown by

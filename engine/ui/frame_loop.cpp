@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inline_executor.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/ui/ui_system.h"
@@ -11,6 +12,8 @@ namespace engine {
 int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options) {
   UiSystem& ui = UiSystem::Get();
   const bool realtime = ui.GetWindow().HasDisplay();
+  // Headless runs repeat exactly: worker jobs run inline, their results arrive in the next frame.
+  if (!realtime && !engine.GetTasks().HasExecutor()) engine.GetTasks().UseExecutor(std::make_unique<InlineExecutor>());
   Clock& clock = ui.GetClock();
   double last = clock.Now();
   int frame = 0;

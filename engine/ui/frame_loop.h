@@ -1,7 +1,8 @@
 // FrameLoop: runs the engine's frames for the game. With a display, frames follow real time, paced to
 // Application::TargetFrameRate() (a long stall counts as at most 0.1 s of game time); headless, every
-// frame is exactly 1/60 s and nothing waits. Ends after `frames` frames (0: when the window closes)
-// and can save the last frame as a PNG.
+// frame is exactly 1/60 s, nothing waits and worker jobs run inline unless an executor was installed,
+// so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes) and can
+// save the last frame as a PNG.
 #pragma once
 
 #include <filesystem>

@@ -62,8 +62,8 @@ class SoundsManager : public shell::PerstitentObject<SoundsManager> {
   void UpdateClips(std::vector<std::shared_ptr<engine::AudioClip>> clips);
 
   /// The platform layer calls these when the application is paused or resumed, or gains or loses focus.
-  void OnApplicationPause(bool paused);
-  void OnApplicationFocus(bool focused);
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  protected:
   void Awake() override;

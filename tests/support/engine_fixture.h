@@ -1,11 +1,13 @@
 // A scene test's engine: one scene, a fixed frame time, and a captured log. Run-wide state (static
 // events and counters, see engine::RunState) is put back before and after each case, so cases pass
-// alone, together and in any order.
+// alone, together and in any order. Worker jobs run inline on the test's thread (a test that wants
+// real threads installs a WorkerPool).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/inline_executor.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
@@ -19,6 +21,7 @@ class EngineFixture : public ::testing::Test {
   EngineFixture() : scene(engine.CreateScene("Test")) {
     engine::RunState::ResetAll();
     engine::Random::InitState(1234);
+    engine.GetTasks().UseExecutor(std::make_unique<engine::InlineExecutor>());
   }
   ~EngineFixture() override { engine::RunState::ResetAll(); }
 
