@@ -42,6 +42,13 @@ Utterance Speech::Speak(const VoiceSettings& settings, const std::string& text) 
   speech_out = nullptr;
   if (e != EE_OK) u.error = "espeak-ng could not speak \"" + text + "\"";
   else if (u.samples.empty()) u.error = "espeak-ng said nothing for \"" + text + "\"";
+  // The phonemes show a switch of language as "(en)"; a word of the table should never need one.
+  std::string phonemes;
+  for (const void* at = text.c_str(); at;) {
+    const char* clause = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+    if (clause) phonemes += clause;
+  }
+  if (phonemes.find('(') != std::string::npos) u.foreignReading = phonemes;
   return u;
 }
 

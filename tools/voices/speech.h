@@ -23,6 +23,9 @@ struct Utterance {
   int sampleRate = 0;
   bool voiceMissing = false;  // espeak-ng has no such voice
   std::string error;
+  /// Set when espeak-ng read part of the text in another language (a letter or mark its voice has no
+  /// rule for, which it then spells out by name): the phonemes it used.
+  std::string foreignReading;
 };
 
 class Speech {

@@ -53,6 +53,11 @@ std::vector<std::string> MixupDrawings(const std::filesystem::path& levels, std:
 [[noreturn]] void MakeVoiceClip(const VoiceJob& job, const std::filesystem::path& file) {
   const Utterance u = Speech::Speak(job.language->settings, job.say);
   if (u.voiceMissing) _exit(kVoiceMissingExit);
+  if (!u.foreignReading.empty())
+    std::fprintf(stderr,
+                 "voices: warning: %s: espeak-ng reads part of \"%s\" in another language (%s); respell it in "
+                 "\"say\"\n",
+                 job.key.c_str(), job.say.c_str(), u.foreignReading.c_str());
   if (!u.error.empty()) {
     std::fprintf(stderr, "voices: %s: %s\n", job.key.c_str(), u.error.c_str());
     _exit(1);
