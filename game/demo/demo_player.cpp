@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/level_solver.h"
+#include "game/demo/parents_tour.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
 #include "game/shell/game_type.h"
@@ -67,7 +68,7 @@ std::optional<LevelPlan> ParseLevelPlan(std::string_view plan) {
 }  // namespace
 
 bool DemoPlayer::IsKnownPlan(std::string_view name) {
-  if (name == "menu-tour") return true;
+  if (name == "menu-tour" || name == "parents") return true;
   auto plan = ParseLevelPlan(name);
   return plan && LevelSolver::For(plan->game) != nullptr;
 }
@@ -108,6 +109,12 @@ engine::Routine DemoPlayer::WaitFor(std::function<bool()> done, float seconds, s
 engine::Routine DemoPlayer::Run() {
   if (plan == "menu-tour") {
     co_await MenuTour();
+  } else if (plan == "parents") {
+    co_await EnterMenu();
+    ParentsTour tour(*this, *pointer_, [this](const std::string& name) { Shot(name); });
+    std::string stuck;
+    if (!Failed()) co_await tour.Run(stuck);
+    if (!stuck.empty()) Stuck("parents' corner: " + stuck);
   } else if (auto levels = ParseLevelPlan(plan)) {
     co_await EnterMenu();
     if (!Failed()) co_await PlayLevels(levels->game, levels->first, levels->last);

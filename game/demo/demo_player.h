@@ -6,6 +6,7 @@
 //   "<game>:<first>-<last>" (e.g. "jigsaw:1-3"): from the menu, open the game's level screen, start level
 //                <first> and solve every level up to <last> as the game moves on by itself; the game needs a
 //                LevelSolver, registered with its name by the table of games.
+//   "parents": from the menu, the parents' corner (see ParentsTour); it opens no link.
 // With a screenshot folder it saves a picture of every screen it passes.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "game/scenes/complete_level_window_template.h"
 #include "game/scenes/game_views.h"
 #include "game/scenes/level_screen_layout.h"
+#include "game/scenes/parents_windows_template.h"
 #include "game/scenes/scene_installer.h"
 #include "game/scenes/scene_parts.h"
 #include "game/shell/device_controller.h"
@@ -22,6 +23,7 @@
 #include "game/ui/back_key.h"
 #include "game/ui/block_panel.h"
 #include "game/ui/metrics/screen_data.h"
+#include "game/ui/rate_controller.h"
 #include "game/ui/screen_manager.h"
 
 namespace scenes {
@@ -84,6 +86,11 @@ void BuildGameScene(engine::Scene& scene) {
   windows.windows.push_back({typeid(ui::CompleteLevelWindow), [](engine::SceneObject& parent) -> ui::Window& {
                                return BuildCompleteLevelWindow(parent);
                              }});
+  RegisterParentsWindows(windows);
+  // The rate prompt counts the levels completed; it shows only in the parents' window.
+  auto& rate = managers.CreateChild("RateController").AddComponent<ui::RateController>();
+  rate.sceneController = &controller;
+  rate.windowManagers = {&windows};
 
   BuildGameViews(holder, windows, games);
 
@@ -105,6 +112,7 @@ void BuildGameScene(engine::Scene& scene) {
   local.BindFound<shell::DeviceController>();
   local.BindFound<localization::LocalizationManager>();
   local.BindFound<ui::WindowManager>();
+  local.BindFound<ui::RateController>();
   local.BindFound<flow::SceneController>();
   local.BindFound<shell::PlatformController>();
   local.BindField<flow::GamesHandler>(&games);

@@ -16,6 +16,8 @@ class PrivacyPolicyWindow : public Window {
   /// The scrolling view and the text in its content (whose height follows the text).
   engine::Ref<engine::ScrollView> scrollRect;
   engine::Ref<engine::Label> policyText;
+  /// Shown right under the text, in the same content (the data folders); may be empty.
+  engine::Ref<engine::SceneObject> footer;
   /// Layout units kept free under the text's last line.
   float bottomPadding = 60;
 

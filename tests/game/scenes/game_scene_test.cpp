@@ -19,6 +19,11 @@
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/complete_level_window.h"
+#include "game/ui/contact_window.h"
+#include "game/ui/parent_control_window.h"
+#include "game/ui/parents_info_window.h"
+#include "game/ui/privacy_policy_window.h"
+#include "game/ui/rate_window.h"
 #include "game/ui/menu_animation.h"
 #include "game/ui/window_manager.h"
 #include "game/ui/screen_manager.h"
@@ -101,6 +106,36 @@ TEST_P(GameSceneTest, EveryControlIsBigAndInsideTheSafeAreaOnEveryScreenShape) {
   engine.FindObjectOfType<ui::WindowManager>()->ShowWindow<ui::CompleteLevelWindow>(nullptr, ui::WindowManager::Common);
   RunFor(1.0);
   CheckControls("level-complete window");
+}
+
+// The parents' corner is for adults, but its controls follow the same rules; its pictures go to
+// <build>/screens/parents-*.png for looking at.
+TEST_P(GameSceneTest, EveryParentsWindowControlIsBigAndInsideTheSafeArea) {
+  Start(GetParam());
+  const std::string device = *GetParam() ? GetParam() : "desktop";
+  auto* windows = engine.FindObjectOfType<ui::WindowManager>();
+  ASSERT_NE(windows, nullptr);
+  auto look = [&](const std::string& what) {
+    RunFor(1.0);
+    CheckControls(what);
+    ui.SaveScreenshot(ScreensDir() / ("parents-" + what + "-" + device + ".png"));
+  };
+  ui::ParentControlWindow* gate = windows->ShowParentZone();
+  ASSERT_NE(gate, nullptr);
+  look("gate");
+  gate->Hide();
+  auto* info = windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower);
+  ASSERT_NE(info, nullptr);
+  look("window");
+  info->OpenPrivacyPolicy();
+  look("privacy");
+  windows->ShowWindow<ui::PrivacyPolicyWindow>(nullptr, ui::WindowManager::OpenOverOther)->Close();
+  info->ContactUs();
+  look("contact");
+  windows->ShowWindow<ui::ContactWindow>(nullptr, ui::WindowManager::OpenOverOther)->Hide();
+  windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther);
+  look("rate");
+  EXPECT_EQ(log.Count("No localization text"), 0) << "every text of the corner is in the tables";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneTest, ::testing::Values("", "phone", "tablet"),
