@@ -43,7 +43,7 @@ SceneObject& PictureHolder(SceneObject& parent, std::string name) {
 }
 
 SceneObject& CompletionStars(SceneObject& parent, std::string name, std::string clip, Vec2 position) {
-  SceneObject& o = Centred(parent, std::move(name), {760, 280}, position);
+  SceneObject& o = Centred(parent, std::move(name), {620, 230}, position);
   Picture(o, "complete_stars");
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::move(clip);
@@ -69,8 +69,8 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   SceneObject& backdrop = Fill(root, "BgComplete");
   SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
   Picture(salut, "complete_rays").color = {1, 1, 1, 0};
-  SceneObject& sparkles = Centred(backdrop, "Sparkles", {1500, 560}, {0, 120});
-  Picture(sparkles, "complete_stars").color = {1, 1, 1, 0.8f};
+  SceneObject& sparkles = Centred(backdrop, "Sparkles", {1300, 1300}, {0, 40});
+  Picture(sparkles, "complete_rays_second").color = {1, 1, 1, 0.8f};
   sparkles.SetActive(false);
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/PutIn/Backdrop";
