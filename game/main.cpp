@@ -19,6 +19,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/resource_root.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/frame_loop.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     std::fputs(engine::CommandLine::Usage(), stdout);
     return 0;
   }
+  if (cl->version) {
+    std::printf("playroom %s\n", PLAYROOM_VERSION);
+    return 0;
+  }
   if (!cl->logFile.empty() && !engine::Log::SetFile(cl->logFile)) {
     std::fprintf(stderr, "playroom: cannot write the log file %s\n", cl->logFile.c_str());
     return 2;
@@ -96,7 +101,16 @@ int main(int argc, char** argv) {
   // The game's language follows the locales SDL reports (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or --lang.
   engine::DeviceLocale::SetSource(engine::sdl::PreferredLocales);
   if (!cl->language.empty()) engine::DeviceLocale::SetOverride(cl->language);
-  engine::Resources::SetRoot(PLAYROOM_RES_DIR);
+  // Installed, the resources are beside the program (or in XDG_DATA_DIRS); in the build tree, its res folder.
+  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+  auto resources = engine::FindResourceRoot(engine::ExecutablePath(), dataDirs ? dataDirs : "", PLAYROOM_BUILD_DIR,
+                                            PLAYROOM_RES_DIR);
+  if (!resources) {
+    std::fprintf(stderr, "playroom: the game's pictures and sounds were not found (share/playroom beside the "
+                         "program, or playroom/ in a folder of XDG_DATA_DIRS); is it installed completely?\n");
+    return 2;
+  }
+  engine::Resources::SetRoot(*resources);
   if (!cl->device.empty()) {
     if (!engine::Screen::SimulateDevice(cl->device)) return 2;
     ui::SafeArea2::Sim = ui::SafeArea2::SimFromDeviceName(cl->device);

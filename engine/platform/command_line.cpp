@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
          "  --log FILE          also write the log to FILE\n"
          "  --audio-log FILE    write one line per sound started\n"
          "  --audio-out FILE    write the rendered mix to a WAV file\n"
+         "  --version           print the version\n"
          "  --help              show this text\n";
 }
 
@@ -47,6 +48,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--mute") cl.mute = true;
     else if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--version") cl.version = true;
     else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

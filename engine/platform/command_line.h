@@ -27,6 +27,7 @@ struct CommandLine {
   std::string audioOut;
   bool mute = false;
   bool help = false;
+  bool version = false;
 
   /// Parses argv; on a bad option returns nothing and sets `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -87,4 +87,13 @@ bool UiArtBaker::BakeAtOwnSize(const std::filesystem::path& svg, const std::file
   return RenderUiArt(source, svg.stem().string(), width, height, png);
 }
 
+bool UiArtBaker::BakeAtSize(const std::filesystem::path& svg, int width, int height, const std::filesystem::path& png) {
+  const std::string source = ReadUiArtFile(svg);
+  if (source.empty() || !ValidUiArtSize(width, height)) {
+    fmt::print(stderr, "ui art: cannot render {} at {}x{}\n", svg.string(), width, height);
+    return false;
+  }
+  return RenderUiArt(source, svg.stem().string(), width, height, png);
+}
+
 }  // namespace ui_art

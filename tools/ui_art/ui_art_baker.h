@@ -16,6 +16,8 @@ class UiArtBaker {
   /// Renders `svg` at the size its root element's `width` and `height` give (the parts of a dancing
   /// character, each drawn at its size in layout units); false, with a line on stderr, when it has none.
   static bool BakeAtOwnSize(const std::filesystem::path& svg, const std::filesystem::path& png);
+  /// Renders `svg` scaled to `width` x `height` pixels; false, with a line on stderr, when it cannot.
+  static bool BakeAtSize(const std::filesystem::path& svg, int width, int height, const std::filesystem::path& png);
 };
 
 }  // namespace ui_art
