@@ -6,11 +6,52 @@
 #include "engine/motion/clip_player.h"
 #include "game/localization/right_to_left_row.h"
 #include "game/scenes/games_table.h"
+#include "game/audio/music_mute_handler.h"
+#include "game/audio/sounds_manager.h"
+#include "game/audio/sounds_mute_handler.h"
+#include "game/audio/sounds_titles.h"
 #include "game/scenes/scene_parts.h"
+#include "game/shell/global_di_handler.h"
+#include "game/ui/parents_info_window.h"
+#include "game/ui/window_manager.h"
 #include "game/ui/button_anim.h"
 #include "game/ui/menu_buttons_group.h"
 
 namespace scenes {
+
+namespace {
+
+void MenuCornerClick() {
+  if (auto* sounds = shell::GlobalDIHandler::GetItem<audio::SoundsManager>()) sounds->PlaySound(audio::SoundsTitles::MenuBtnClick);
+}
+
+/// A mute toggle: the picture of its state, a press answer and a click.
+template <class Toggle>
+void MenuMuteToggle(engine::SceneObject& parent, std::string name, std::string_view art, engine::Vec2 position) {
+  engine::SceneObject& o = Place(parent, std::move(name), {0, 1}, position, {140, 140});
+  engine::Image& image = Picture(o, std::string(art) + "_on", true);
+  auto& toggle = o.AddComponent<Toggle>();
+  toggle.image = &image;
+  toggle.enable = UiArt(std::string(art) + "_on");
+  toggle.disable = UiArt(std::string(art) + "_off");
+  o.AddComponent<engine::Button>().onClick.AddListener(o, [] { MenuCornerClick(); });
+}
+
+// The grown-ups' corners, inside the safe area and clear of the logo and the game buttons: the sound
+// and music toggles at the top left, the parents' button (behind the gate) at the top right.
+void BuildMenuCorners(engine::SceneObject& screen, ui::MenuAnimation& menu) {
+  engine::SceneObject& safe = SafePanel(screen);
+  MenuMuteToggle<audio::SoundsMuteHandler>(safe, "SoundToggle", "button_sound", {110, -110});
+  MenuMuteToggle<audio::MusicMuteHandler>(safe, "MusicToggle", "button_music", {274, -110});
+  engine::Button& parents = ArtButton(safe, "ParentsButton", "button_parents", {1, 1}, {-110, -110}, {140, 140});
+  parents.onClick.AddListener(parents.Owner(), [] {
+    MenuCornerClick();
+    ui::ParentsInfoWindow::OpenThroughGate(shell::GlobalDIHandler::GetItem<ui::WindowManager>());
+  });
+  menu.parentalZoneButton = &parents;
+}
+
+}  // namespace
 
 MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
   MenuScreen parts;
@@ -67,6 +108,7 @@ MenuScreen BuildMenuScreen(engine::SceneObject& parent) {
   // wobbling buttons keep clear of the screen's edges on 4:3 tablets too.
   group.leftButton = &Place(row, "LeftEdge", {0.5f, 0.5f}, {-720, 0}, {380, 380});
   parts.menu = &menu;
+  BuildMenuCorners(screen, menu);
   return parts;
 }
 
