@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 3> kCharacters = {"Bear", "Cat", "Bunny"};
+constexpr std::array<const char*, 4> kCharacters = {"Bear", "Cat", "Bunny", "Robot"};
 constexpr float kMinDance = 8;
 
 std::string SkeletonPath(const char* name) { return std::string("Animations/Characters/") + name; }
@@ -133,12 +133,13 @@ FigureShape MeasureFigure(const std::function<bool(int, int)>& isDrawn, int left
 }
 
 TEST_F(CelebrationCharactersScene, EachDancesInPlaceInOnePiece) {
-  // Side by side, feet on one line, as the celebration shows one of them at scale 1.
-  constexpr float kFloor = 200, kSpacing = 600;
+  // Side by side, feet on one line, at the smallest scale the celebration shows them (a tall screen).
+  constexpr float kFloor = 200, kSpacing = 480, kScale = 0.75f;
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     engine::SceneObject& o = canvas.CreateChild(kCharacters[i]);
     o.Rect().anchorMin = o.Rect().anchorMax = {0, 0};
-    o.Rect().anchoredPosition = {360 + kSpacing * float(i), kFloor};
+    o.Rect().anchoredPosition = {kSpacing / 2 + kSpacing * float(i), kFloor};
+    o.Rect().localScale = {kScale, kScale, 1};
     auto& skeleton = o.AddComponent<engine::SkeletonGraphic>();
     skeleton.skeletonDataPath = SkeletonPath(kCharacters[i]);
     ASSERT_NE(skeleton.AnimationState().SetAnimation(0, "dance", true), nullptr) << kCharacters[i];
@@ -160,12 +161,12 @@ TEST_F(CelebrationCharactersScene, EachDancesInPlaceInOnePiece) {
     }
     for (std::size_t i = 0; i < kCharacters.size(); ++i) {
       SCOPED_TRACE(std::string(kCharacters[i]) + " at " + std::to_string(0.25 + 0.5 * beat) + " s");
-      const int left = int(360 + kSpacing * float(i) - kSpacing / 2);
+      const int left = int(kSpacing * float(i));
       const FigureShape f = MeasureFigure(isDrawn, left, int(kSpacing));
       EXPECT_EQ(f.pieces, 1) << "a part comes loose from the figure";
-      EXPECT_GT(f.drawn, 20000) << "a big friendly figure, not a speck";
-      EXPECT_GE(f.bottom, int(kFloor) - 40) << "the figure's feet sink below its floor";
-      EXPECT_GT(f.top - f.bottom, 400) << "too small for a celebration";
+      EXPECT_GT(f.drawn, int(20000 * kScale * kScale)) << "a big friendly figure, not a speck";
+      EXPECT_GE(f.bottom, int(kFloor) - 30) << "the figure's feet sink below its floor";
+      EXPECT_GT(f.top - f.bottom, int(400 * kScale)) << "too small for a celebration";
       EXPECT_LT(f.top, 1050) << "too tall for the screen";
       EXPECT_FALSE(f.touchesSide) << "reaches past its side";
     }
