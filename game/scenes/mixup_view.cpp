@@ -15,7 +15,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec2;
-using puzzles::mixup::GameManager;
 
 // The board sits a little below the middle; at its template scale it is about 820 units wide.
 constexpr Vec2 kMixupBoardCentre{0, -20};
@@ -63,7 +62,7 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
   MixupView view;
   SceneObject& root = Fill(parent, "MixupGame");
   view.root = &root;
-  GameManager& manager = root.AddComponent<GameManager>();
+  auto& manager = root.AddComponent<puzzles::mixup::GameManager>();
   view.manager = &manager;
   manager.defaultBG = UiArt("game_background_mixup");
   manager.levelBg = options.background ? &Backdrop(root, "Background", "game_background_mixup") : options.levelBg;

@@ -298,6 +298,10 @@ TEST_F(MixupGameTest, ANextLevelStartedDuringTheCelebrationEndsIt) {
   EXPECT_EQ(view.manager->characterSpawnParent->Rect().anchoredPosition, (engine::Vec2{0, 0}));
   EXPECT_NE(view.manager->completeBgAnimator->CurrentStateName(), "Spinning") << "the last celebration went on";
   EXPECT_NE(view.manager->completeBgAnimator->CurrentStateName(), "Appear");
+  // The next celebration's rays turn on: no stop left over from the level start that found them still.
+  SnapAll();
+  RunFor(12);
+  EXPECT_EQ(view.manager->completeBgAnimator->CurrentStateName(), "Spinning");
 }
 
 }  // namespace
