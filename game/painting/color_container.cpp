@@ -14,14 +14,14 @@
 
 namespace painting {
 
-namespace {
+namespace palette_parts {
 std::string ColorText(engine::Color c) { return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a); }
 
 float ScreenAspect() {
   const engine::Vec2 s = engine::Screen::Size();
   return s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
 }
-}  // namespace
+}  // namespace palette_parts
 
 void ColorContainer::Awake() {
   isGridSetupped = false;
@@ -32,7 +32,7 @@ void ColorContainer::OnEnable() {
   if (firstEnabled_) return;
   firstEnabled_ = true;
   if (deviceController && deviceController->DeviceScreen() == shell::DeviceScreen::Tablet) Rect().sizeDelta.y -= 100;
-  const float s = ScaleForAspect(ScreenAspect(), Rect().localScale.x);
+  const float s = ScaleForAspect(palette_parts::ScreenAspect(), Rect().localScale.x);
   Rect().localScale = {s, s, 1};
   onColorChanged.AddListener(*this, [this](engine::Color c) { SetColor(c); });
   if (resetBtn) resetBtn->SetActive(false);
@@ -95,8 +95,8 @@ void ColorContainer::Reset() {
   for (int k = 0; k < n; ++k) {
     ColorItem& item = *colorItems[std::size_t(k)];
     item.Initialize(_colors[std::size_t(k)], *this, float(n + 1 - k) / speed);
-    engine::Log::Info("_color = {}", _color ? ColorText(*_color) : std::string("none"));
-    engine::Log::Info("_colors[i] = {}", ColorText(_colors[std::size_t(k)]));
+    engine::Log::Info("_color = {}", _color ? palette_parts::ColorText(*_color) : std::string("none"));
+    engine::Log::Info("_colors[i] = {}", palette_parts::ColorText(_colors[std::size_t(k)]));
     if (_color && *_color == _colors[std::size_t(k)]) {
       engine::Log::Info("{}", std::string(63, '+'));
       item.MarkAsSelected();
@@ -121,7 +121,7 @@ float ColorContainer::CellSize(int buttons, int columns, float height, float spa
 void ColorContainer::SetupGrid() {
   if (!layoutGroup) return;
   const float size = CellSize(int(colorItems.size()), layoutGroup->constraintCount, layoutGroup->Rect().Size().y,
-                              layoutGroup->spacing.y, ScreenAspect());
+                              layoutGroup->spacing.y, palette_parts::ScreenAspect());
   layoutGroup->cellSize = {size, size};
   if (colorBg) colorBg->SetSize(size);
   isGridSetupped = true;

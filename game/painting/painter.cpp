@@ -94,7 +94,7 @@ bool Painter::Paint() {
   return true;
 }
 
-namespace {
+namespace painter_parts {
 // The stroke's filter as the shared stamp asks it, a row at a time.
 class PainterStrokeFilter : public engine::PixelFilter {
  public:
@@ -105,14 +105,14 @@ class PainterStrokeFilter : public engine::PixelFilter {
  private:
   DrawingFilter& filter_;
 };
-}  // namespace
+}  // namespace painter_parts
 
 bool Painter::FillInPosition(engine::Vec2 position) {
   if (!_pixelData || !_brush || !_color) return false;
   const int cx = int(position.x), cy = int(position.y);
   const int n = _brush->Stamp().Size();
   if (history) history->Preserve(cx - n / 2, cy - n / 2, cx - n / 2 + n - 1, cy - n / 2 + n - 1);
-  std::optional<PainterStrokeFilter> filter;
+  std::optional<painter_parts::PainterStrokeFilter> filter;
   if (_filter) filter.emplace(*_filter);
   return _pixelData->Stamp(_brush->Stamp(), cx, cy, *_color, filter ? &*filter : nullptr);
 }

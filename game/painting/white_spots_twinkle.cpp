@@ -9,11 +9,11 @@
 
 namespace painting {
 
-namespace {
+namespace twinkle_parts {
 // The glow reaches this many pixels around each white pixel, so that a thin sliver still shows.
 constexpr int kGlowRadius = 6;
 constexpr engine::Color32 kGlowColour{255, 196, 40, 255};
-}  // namespace
+}  // namespace twinkle_parts
 
 void WhiteSpotsTwinkle::Start() {
   if (painter) painter->onPainted.AddListener(*this, [this] {
@@ -51,16 +51,16 @@ void WhiteSpotsTwinkle::Show() {
   for (int y = 0; y < h; ++y)
     for (int x = 0, last = -1000000; x < w; ++x) {
       if (near[std::size_t(y * w + x)]) {
-        for (int k = std::max(last + 1, x - kGlowRadius); k <= std::min(w - 1, x + kGlowRadius); ++k) spread[std::size_t(y * w + k)] = 1;
-        last = std::min(w - 1, x + kGlowRadius);
+        for (int k = std::max(last + 1, x - twinkle_parts::kGlowRadius); k <= std::min(w - 1, x + twinkle_parts::kGlowRadius); ++k) spread[std::size_t(y * w + k)] = 1;
+        last = std::min(w - 1, x + twinkle_parts::kGlowRadius);
       }
     }
   for (int x = 0; x < w; ++x)
     for (int y = 0; y < h; ++y)
       if (spread[std::size_t(y * w + x)])
-        for (int k = std::max(0, y - kGlowRadius); k <= std::min(h - 1, y + kGlowRadius); ++k) near[std::size_t(k * w + x)] = 2;
+        for (int k = std::max(0, y - twinkle_parts::kGlowRadius); k <= std::min(h - 1, y + twinkle_parts::kGlowRadius); ++k) near[std::size_t(k * w + x)] = 2;
   for (int i = 0; i < w * h; ++i)
-    if (near[std::size_t(i)] == 2) out[std::size_t(i)] = kGlowColour;
+    if (near[std::size_t(i)] == 2) out[std::size_t(i)] = twinkle_parts::kGlowColour;
   glow_->MarkRowsDirty(0, h - 1);
   glow_->Apply();
   if (overlay) {

@@ -4,9 +4,11 @@
 
 #include "game/demo/jigsaw_solver.h"
 #include "game/demo/mixup_solver.h"
+#include "game/demo/painting_solver.h"
 #include "game/demo/putin_solver.h"
 #include "game/scenes/jigsaw_view.h"
 #include "game/scenes/mixup_view.h"
+#include "game/scenes/painting_view.h"
 #include "game/scenes/putin_view.h"
 #include "game/shell/game_type.h"
 
@@ -37,6 +39,10 @@ engine::Component* BuildPutIn(const GameViewParts& parts) {
       .manager.Get();
 }
 
+engine::Component* BuildPainting(const GameViewParts& parts) {
+  return BuildPaintingView(parts.content, {.backButton = parts.backButton, .onBack = {}}).manager.Get();
+}
+
 template <class Solver>
 std::unique_ptr<demo::LevelSolver> Make() {
   return std::make_unique<Solver>();
@@ -50,7 +56,7 @@ const std::array<GameRow, 4> kGames{{
     {shell::Jigsaw, "jigsaw", "JigsawButton", "button_jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw,
      &Make<demo::JigsawSolver>},
     {shell::Painting, "painting", "PaintingButton", "button_painting", "PaintingView", "game_background_painting",
-     nullptr, nullptr},
+     &BuildPainting, &Make<demo::PaintingSolver>},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/images_manager.h"
+#include "game/content/so_painting.h"
 #include "game/content/so_levels_container.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/const.h"
@@ -136,8 +137,12 @@ void LevelItem::LevelDepended(const content::SOLevel& record) {
 void LevelItem::ShowSavedPainting() {
   tempTex = content::ImagesManager::LoadImage(std::to_string(levelNumber), shell::Const::ICONS_PATH);
   if (tempTex && levelIcon) levelIcon->sprite = engine::Sprite::FromTexture(tempTex, std::to_string(levelNumber));
-  // The saved painting carries its own lines; the blank drawing over it would hide the child's colours.
-  Show(paintingOutline.Get(), !tempTex);
+  if (!tempTex || !paintingOutline) return;
+  // The blank drawing's white regions would hide the child's colours: over a saved painting the tile
+  // draws the lines alone (none in the record: the painting's own lines serve).
+  auto* painting = dynamic_cast<content::SOPainting*>(lastLevel.get());
+  if (painting && painting->linesOnly.IsSet()) paintingOutline->sprite = painting->linesOnly.Get();
+  else Show(paintingOutline.Get(), false);
 }
 
 void LevelItem::CheckImg(int n) {

@@ -78,7 +78,7 @@ TEST(DemoPlansTest, KnownPlansAreTheTourAndLevelRangesOfGamesThatCanBeSolved) {
   scenes::RegisterDemoGames();
   for (Case c : {Case{"menu-tour", true}, {"jigsaw:1-3", true}, {"jigsaw:5-5", true}, {"jigsaw:3-1", false},
                  {"jigsaw:0-2", false}, {"jigsaw:1-", false}, {"jigsaw", false}, {"dragons:1-2", false},
-                 {"painting:1-2", false} /* no solver yet */, {"", false}})
+                 {"painting:1-2", true}, {"", false}})
     EXPECT_EQ(demo::DemoPlayer::IsKnownPlan(c.plan), c.known) << c.plan;
 }
 

@@ -1,0 +1,341 @@
+#include "game/scenes/painting_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/clip_player.h"
+#include "engine/platform/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "game/content/content_loaders.h"
+#include "game/painting/brush.h"
+#include "game/painting/color_item.h"
+#include "game/painting/drawing_filter_by_alpha.h"
+#include "game/painting/drawing_filter_texture.h"
+#include "game/painting/painter.h"
+#include "game/painting/painting_sound_manager.h"
+#include "game/painting/painting_stack.h"
+#include "game/painting/pixel_data.h"
+#include "game/scenes/scene_parts.h"
+
+namespace scenes {
+
+namespace painting_view_parts {
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace painting;
+
+// The brush: about 56 canvas pixels across on a 1024 picture, a soft round stamp.
+constexpr int kBrushThickness = 56;
+// The picture (1024 pixels) fills most of the page's height.
+constexpr float kPictureOnPage = 0.9f;
+// The palette: two columns of swatches; the tools column (undo, Next) between it and the page.
+constexpr float kPaletteWidth = 340;
+constexpr float kPaletteHeight = 870;
+constexpr float kToolsWidth = 190;
+constexpr float kEdge = 36;
+// Room at the left for the back button (top-left, 160 units).
+constexpr float kBackColumn = 210;
+
+SceneObject& Centred(SceneObject& parent, std::string name, Vec2 size, Vec2 position = {}) {
+  return Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
+}
+
+engine::Image& Plain(SceneObject& o, engine::Color color, bool touchable = false) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.raycastTarget = touchable;
+  return image;
+}
+
+// A canvas the finger paints: its image, pixels, brush and painter (the filter is added before).
+struct PageCanvas {
+  engine::RawImage* image;
+  PixelData* pixels;
+  Painter* painter;
+};
+
+PageCanvas PaintedCanvas(SceneObject& o, PaintingSoundManager& sound) {
+  auto& image = o.AddComponent<engine::RawImage>();
+  image.raycastTarget = false;
+  auto& pixels = o.AddComponent<PixelData>();
+  o.AddComponent<Brush>()._thickness = kBrushThickness;
+  auto& painter = o.AddComponent<Painter>();
+  painter._pixelData = &pixels;
+  painter._paintingSoundManager = &sound;
+  return {&image, &pixels, &painter};
+}
+
+// A page: background canvas, picture canvas with its zone map, lines above, and the glow child of the
+// picture (so it takes the picture's scale).
+PaintingLevel& BuildPage(SceneObject& parent, std::string name, PaintingSoundManager& sound,
+                         const std::shared_ptr<engine::Texture>& paper, engine::Ref<WhiteSpotsTwinkle>* twinkleOut) {
+  SceneObject& pageObject = Centred(parent, std::move(name), {kPaintingPageWidth, kPaintingPageHeight});
+  auto& page = pageObject.AddComponent<PaintingLevel>();
+  page._bgTexture = paper;
+  page.pictureScale = kPaintingPageHeight * kPictureOnPage / 1024.0f;
+
+  // 0: the background, painted where the paper is (its rounded corners stay clear).
+  SceneObject& bg = Centred(pageObject, "Background", {kPaintingPageWidth, kPaintingPageHeight});
+  auto& bgFilter = bg.AddComponent<DrawingFilterByAlpha>();
+  PageCanvas bgCanvas = PaintedCanvas(bg, sound);
+  bgFilter._pixelData = bgCanvas.pixels;
+  bgFilter._alphaThreshold = 10;
+  engine::RawImage& bgImage = *bgCanvas.image;
+  PixelData& bgPixels = *bgCanvas.pixels;
+  Painter& bgPainter = *bgCanvas.painter;
+
+  // 1: the picture, kept inside the zone where each stroke starts.
+  SceneObject& picture = Centred(pageObject, "Picture", {1024, 1024});
+  auto& zoneFilter = picture.AddComponent<DrawingFilterTexture>();
+  PageCanvas pictureCanvas = PaintedCanvas(picture, sound);
+  engine::RawImage& mainImage = *pictureCanvas.image;
+  PixelData& mainPixels = *pictureCanvas.pixels;
+  Painter& painter = *pictureCanvas.painter;
+
+  // 2: the zone map, read only.
+  SceneObject& zones = Centred(pageObject, "Zones", {1024, 1024});
+  auto& zonePixels = zones.AddComponent<PixelData>();
+  zoneFilter._filterPixelData = &zonePixels;
+
+  // 3: the lines alone above the paint, so the child's colours never cover them.
+  SceneObject& outline = Centred(pageObject, "Outline", {1024, 1024});
+  auto& outlineImage = outline.AddComponent<engine::Image>();
+  outlineImage.raycastTarget = false;
+
+  page._bgImage = &bgImage;
+  page._bgPixelData = &bgPixels;
+  page._bgPainter = &bgPainter;
+  page._mainImage = &mainImage;
+  page._mainPixelData = &mainPixels;
+  page._filterPixelData = &zonePixels;
+  page._painter = &painter;
+  page._outlineImage = &outlineImage;
+  bgPainter.history = page.history;
+  painter.history = page.history;
+
+  auto& stack = pageObject.AddComponent<PaintingStack>();
+  stack._painters = {&painter, &bgPainter};
+  page.stack = &stack;
+
+  if (twinkleOut) {
+    SceneObject& glow = Fill(picture, "WhiteSpots");
+    auto& glowImage = glow.AddComponent<engine::RawImage>();
+    glowImage.raycastTarget = false;
+    auto& twinkle = pageObject.AddComponent<WhiteSpotsTwinkle>();
+    twinkle.canvas = &mainPixels;
+    twinkle.zones = &zoneFilter;
+    twinkle.painter = &painter;
+    twinkle.overlay = &glowImage;
+    glow.SetActive(false);
+    *twinkleOut = &twinkle;
+  }
+  return page;
+}
+
+ColorItem& Swatch(SceneObject& parent, bool white) {
+  SceneObject& o = parent.CreateChild(white ? "White" : "Colour");
+  o.Rect().sizeDelta = {158, 158};
+  SceneObject& art = Fill(o, "Swatch");
+  auto& image = Picture(art, white ? "eraser_button" : "palette_swatch", true);
+  auto& button = o.AddComponent<engine::Button>();
+  button.targetGraphic = &image;
+  ColorItem& item = white ? static_cast<ColorItem&>(o.AddComponent<TopElement>()) : o.AddComponent<ColorItem>();
+  item.image = &image;
+  return item;
+}
+
+}  // namespace painting_view_parts
+
+std::shared_ptr<engine::Texture> PaintingPaper() {
+  using namespace painting_view_parts;
+  const int w = int(kPaintingPageWidth), h = int(kPaintingPageHeight);
+  auto paper = std::make_shared<engine::Texture>(w, h);
+  const float radius = 56;
+  auto px = paper->Pixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Distance outside the rounded rectangle, for a soft one-pixel edge.
+      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
+      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
+      const float out = std::hypot(dx, dy) - radius;
+      const float a = std::clamp(0.5f - out, 0.0f, 1.0f);
+      // A warm paper, a touch darker towards the bottom.
+      const auto shade = std::uint8_t(244 - 6 * (1 - float(y) / float(h)));
+      px[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {255, 252, shade, engine::ToByte(a)};
+    }
+  paper->MarkRowsDirty(0, h - 1);
+  paper->Apply();
+  paper->name = "PaintingPaper";
+  return paper;
+}
+
+PaintingView BuildPaintingView(SceneObject& parent, PaintingViewOptions options) {
+  using namespace painting_view_parts;
+  content::ContentLoaders::Register();
+  PaintingView view;
+  SceneObject& root = Fill(parent, "PaintingGame");
+  view.root = &root;
+
+  auto& sound = root.AddComponent<PaintingSoundManager>();
+  auto paper = PaintingPaper();
+
+  // The completion backdrop spins behind the page.
+  SceneObject& backdrop = Fill(root, "BgComplete");
+  SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
+  Picture(salut, "complete_rays").color = {1, 1, 1, 0};
+  auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
+  backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
+  auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();
+  bgComplete.animator = &backdropAnimator;
+  bgComplete.salut = &salut;
+  view.backdrop = &bgComplete;
+
+  // The pages, fitted into the space the controls leave.
+  SceneObject& pages = Inset(root, "Pages", kBackColumn, kEdge + kPaletteWidth + kToolsWidth, kEdge, kEdge);
+  SceneObject& pageHolder = Centred(pages, "PageHolder", {kPaintingPageWidth, kPaintingPageHeight});
+  PaintingLevel& next = BuildPage(pageHolder, "NextPaperContent", sound, paper, nullptr);
+  PaintingLevel& page = BuildPage(pageHolder, "PaperContent", sound, paper, &view.twinkle);
+  next.Owner().SetActive(false);
+  view.page = &page;
+  view.nextPage = &next;
+
+  // Stars over the top of the page for a moment; the child may go on painting under them.
+  SceneObject& stars = Place(pages, "CompleteStars", {0.5f, 1}, {0, -110}, {560, 208});
+  Picture(stars, "complete_stars");
+  auto& starsPlayer = stars.AddComponent<engine::ClipPlayer>();
+  starsPlayer.clipPath = "Animations/Painting/CompleteStars";
+  starsPlayer.playOnEnable = true;
+  stars.SetActive(false);
+
+  // Controls inside the safe area: the palette at the edge, the tools column beside it.
+  SceneObject& safe = SafePanel(root);
+  SceneObject& palettePanel = Place(safe, "Palette", {1, 0.5f}, {-kEdge - kPaletteWidth / 2, 0}, {kPaletteWidth, kPaletteHeight});
+  auto& paletteAnimator = palettePanel.AddComponent<engine::Animator>();
+  paletteAnimator.controllerPath = "Animations/Painting/Palette";
+  SceneObject& paletteContent = Fill(palettePanel, "Content");
+  paletteContent.AddComponent<engine::CanvasGroup>().alpha = 0;
+  auto& grid = paletteContent.AddComponent<engine::GridLayoutGroup>();
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 2;
+  grid.spacing = {24, 20};
+  grid.childAlignment = engine::Alignment::MiddleCenter;
+
+  SceneObject& highlight = paletteContent.CreateChild("ColorBg");
+  highlight.Rect().anchorMin = highlight.Rect().anchorMax = {0, 1};
+  Picture(highlight, "palette_highlight");
+  auto& highlightAnimator = highlight.AddComponent<engine::Animator>();
+  highlightAnimator.controllerPath = "Animations/Painting/Highlight";
+  auto& colorBg = highlight.AddComponent<ColorBg>();
+  colorBg.animator = &highlightAnimator;
+  highlight.SetActive(false);
+
+  auto& palette = palettePanel.AddComponent<ColorContainer>();
+  palette._paintingLevel = &page;
+  palette.colorBg = &colorBg;
+  palette.layoutGroup = &grid;
+  palette.animator = &paletteAnimator;
+  palette.itemTemplate = [](SceneObject& p) -> ColorItem& { return Swatch(p, false); };
+  palette.topElement = [](SceneObject& p) -> ColorItem& { return Swatch(p, true); };
+  view.palette = &palette;
+
+  SceneObject& tools = Place(safe, "Tools", {1, 0.5f}, {-kEdge - kPaletteWidth - kToolsWidth / 2, 0}, {kToolsWidth, kPaletteHeight});
+  auto& undo = ArtButton(tools, "UndoButton", "button_undo", {0.5f, 1}, {0, -90}, {170, 170});
+  auto& nextButton = ArtButton(tools, "NextButton", "button_next", {0.5f, 0}, {0, 110}, {200, 200});
+  palette.nextBtn = &nextButton.Owner();
+  view.undoButton = &undo;
+  view.nextButton = &nextButton;
+
+  SceneObject& block = Fill(root, "BlockPanel");
+  Plain(block, {1, 1, 1, 0}, true);
+  block.SetActive(false);
+  page.stack->blockPanel = &block;
+
+  auto& manager = root.AddComponent<GameManager>();
+  view.manager = &manager;
+  manager.colorContainer = &palette;
+  manager.colorContainerAnim = &paletteAnimator;
+  manager.btnNext = &nextButton.Owner();
+  manager.blockPanel = &block;
+  manager.undoButton = &undo;
+  manager._currentPaintingLevel = &page;
+  manager._nextPaintingLevel = &next;
+  auto& pageTurn = root.AddComponent<engine::Animator>();
+  pageTurn.controllerPath = "Animations/Painting/PageTurn";
+  pageTurn.SetEnabled(false);
+  manager.levelChangeAnim = &pageTurn;
+  engine::Ref<celebration::BgComplete> backdropRef = &bgComplete;
+  engine::Ref<SceneObject> starsRef = &stars;
+  auto& completeSound = root.AddComponent<engine::AudioSource>();
+  completeSound.SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/PaintingComplete"));
+  manager.audioSource = &completeSound;
+
+  manager.gameCompleteEvent.AddListener(manager, [backdropRef, starsRef] {
+    if (backdropRef) backdropRef->StartRotation();
+    if (starsRef) {
+      starsRef->SetActive(false);
+      starsRef->SetActive(true);
+    }
+  });
+
+  // The screen's shape and the language's direction decide the palette's side and the page's size.
+  engine::Ref<SceneObject> pagesRef = &pages, holderRef = &pageHolder, paletteRef = &palettePanel, toolsRef = &tools;
+  manager.applyLayout = [pagesRef, holderRef, paletteRef, toolsRef, starsRef, backdropRef](bool left) {
+    if (starsRef) starsRef->SetActive(false);
+    if (backdropRef) backdropRef->StopRotation(true);
+    if (!pagesRef || !holderRef || !paletteRef || !toolsRef) return;
+    // The palette shrinks on squarer screens (its own rule); the tools column shrinks with it.
+    const float s = paletteRef->Rect().localScale.x;
+    toolsRef->Rect().localScale = {s, s, 1};
+    const float side = kEdge + (kPaletteWidth + kToolsWidth) * s;
+    engine::UiRect& area = pagesRef->Rect();
+    const float l = left ? side : kBackColumn, r = left ? kBackColumn : side;
+    area.sizeDelta = {-(l + r), -2 * kEdge};
+    area.anchoredPosition = {(l - r) / 2, 0};
+    const float x = left ? 0.0f : 1.0f, sign = left ? 1.0f : -1.0f;
+    paletteRef->Rect().anchorMin = paletteRef->Rect().anchorMax = {x, 0.5f};
+    paletteRef->Rect().anchoredPosition = {sign * (kEdge + kPaletteWidth * s / 2), 0};
+    toolsRef->Rect().anchorMin = toolsRef->Rect().anchorMax = {x, 0.5f};
+    toolsRef->Rect().anchoredPosition = {sign * (kEdge + (kPaletteWidth + kToolsWidth / 2) * s), 0};
+    const Vec2 room = area.Size();
+    const float fit = std::min(room.x / kPaintingPageWidth, room.y / kPaintingPageHeight);
+    holderRef->Rect().localScale = {fit, fit, 1};
+  };
+
+  engine::Ref<GameManager> managerRef = &manager;
+  undo.onClick.AddListener(manager, [managerRef] {
+    if (managerRef) managerRef->OnUndoClicked();
+  });
+  nextButton.onClick.AddListener(manager, [managerRef] {
+    if (managerRef) managerRef->OnBtnPaintingDoneClicked();
+  });
+  manager.leave = std::move(options.onBack);
+
+  // The back button saves first: the scene's own goes straight to the window manager, so it makes way.
+  engine::Button* sceneBack = options.backButton;
+  Vec2 backAnchor{0, 1}, backPosition{120, -110}, backSize{160, 160};
+  SceneObject* backParent = &root;
+  if (sceneBack) {
+    backParent = sceneBack->Owner().Parent();
+    backAnchor = sceneBack->Rect().anchorMin;
+    backPosition = sceneBack->Rect().anchoredPosition;
+    backSize = sceneBack->Rect().sizeDelta;
+    sceneBack->Owner().SetName("SceneBackButton");
+    sceneBack->Owner().SetActive(false);
+  }
+  auto& back = ArtButton(*backParent, "BackButton", "button_back", backAnchor, backPosition, backSize);
+  back.onClick.AddListener(manager, [managerRef] {
+    if (managerRef) managerRef->onBtnBackClicked();
+  });
+  view.backButton = &back;
+  return view;
+}
+
+}  // namespace scenes

@@ -1,0 +1,303 @@
+// The painting game on its real view and baked levels, without the rest of the game: levels bind with
+// the child's saved picture and background (and open blank, with one log line, when a saved picture is
+// broken or of another size), Back and Next save (a failed save keeps the earlier picture), the close
+// of the game mid-stroke keeps the stroke, the completion plays once per level start, the next level
+// wraps from the last to the first, undo takes strokes back, the white spots twinkle when the picture
+// is nearly done, and an idle page does no canvas work.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/gfx/png_codec.h"
+#include "engine/ui/canvas.h"
+#include "game/audio/sounds_titles.h"
+#include "game/content/images_manager.h"
+#include "game/painting/painting_stack.h"
+#include "game/scenes/painting_view.h"
+#include "game/shell/const.h"
+#include "tests/game/audio/sounds_test_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Vec2;
+using painting::PixelData;
+using shell::Const;
+
+constexpr Color32 kBlue{40, 90, 230, 255};
+
+class PaintingGameTest : public audio_tests::SoundsUiTest {
+ protected:
+  PaintingGameTest() {
+    engine::SceneObject& canvas = scene.CreateObject("GameCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& root = canvas.CreateChild("Game");
+    root.Rect().Stretch();
+    view = scenes::BuildPaintingView(root, {.backButton = nullptr, .onBack = [this] { ++left; }});
+    Step();
+  }
+
+  void Start(int level) {
+    view.manager->StartLevel(level);
+    Step(70);  // the palette is in and Next shows
+  }
+  painting::PaintingLevel& Page() { return *view.page; }
+  PixelData& Picture() { return *Page()._mainPixelData; }
+  PixelData& Background() { return *Page()._bgPixelData; }
+  PixelData& Zones() { return *Page()._filterPixelData; }
+
+  Vec2 ScreenOf(const PixelData& canvas, float x, float y) {
+    const engine::UiRect& r = canvas.Rect();
+    const Vec2 size = r.Size();
+    return r.LocalToScreen({(x + 0.5f) * size.x / float(canvas.TexureWidth()) - r.pivot.x * size.x,
+                            (y + 0.5f) * size.y / float(canvas.TextureHeight()) - r.pivot.y * size.y});
+  }
+  /// The first paintable pixel of the picture whose zone has a clear run of 60 pixels to its right.
+  Vec2 PaintableSpot() {
+    for (int y = 300; y < 900; y += 7)
+      for (int x = 200; x < 700; x += 5) {
+        const Color32 z = Zones().GetPixel(x, y);
+        if (z.a == 0 || (z.r == 0 && z.g == 0 && z.b == 0)) continue;
+        bool run = true;
+        for (int k = 0; k <= 60 && run; ++k) run = Zones().GetPixel(x + k, y) == z && Picture().GetPixel(x + k, y).a == 255;
+        if (run) return {float(x), float(y)};
+      }
+    return {-1, -1};
+  }
+  void ChooseColour(int k) { Tap(view.palette->colorItems[std::size_t(k)]->Owner()); }
+  /// A finger stroke over the canvas from pixel `from`, `pixels` to the right, over a few frames.
+  void StrokeRight(const PixelData& canvas, Vec2 from, float pixels, bool release = true) {
+    Pointer().PressAt(ScreenOf(canvas, from.x, from.y), engine::PointerSource::Touch);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      Pointer().MoveTo(ScreenOf(canvas, from.x + pixels * float(i) / 4, from.y));
+      Step();
+    }
+    if (!release) return;
+    Pointer().Release();
+    Step();
+  }
+  /// Paints every paintable pixel but `leave` of them with `colour`, directly.
+  void PaintAllBut(int leave, Color32 colour) {
+    auto px = Picture().Texture()->Pixels();
+    for (std::size_t i = 0; i < px.size(); ++i)
+      if (PixelData::IsNearWhite(px[i]) && Zones().GetPixel(int(i)).a > 10) {
+        if (leave > 0) {
+          --leave;
+          continue;
+        }
+        px[i] = colour;
+      }
+    Picture().SetupTexture(Picture().Texture());
+  }
+  std::filesystem::path Saved(std::string_view folder, int level) {
+    return content::ImagesManager::FolderPath(folder) / (std::to_string(level) + ".png");
+  }
+  int Count(std::string_view clip) const {
+    return int(std::count_if(starts.begin(), starts.end(), [&](auto& s) { return s.clip == clip; }));
+  }
+
+  scenes::PaintingView view;
+  int left = 0;
+};
+
+TEST_F(PaintingGameTest, BackSavesPictureIconAndBackgroundAndTheNextVisitRestoresThem) {
+  Start(2);
+  const Vec2 spot = PaintableSpot();
+  ASSERT_GE(spot.x, 0);
+  ChooseColour(0);
+  StrokeRight(Picture(), spot, 50);
+  const Color32 painted = Picture().GetPixel(int(spot.x) + 25, int(spot.y));
+  EXPECT_NE(painted, (Color32{255, 255, 255, 255}));
+  StrokeRight(Background(), {30, 30}, 60);
+  const Color32 bgPainted = Background().GetPixel(60, 30);
+
+  view.manager->onBtnBackClicked();
+  EXPECT_TRUE(std::filesystem::exists(Saved(Const::RENDER_PATH, 2))) << "saved at the tap";
+  RunFor(0.3);
+  EXPECT_EQ(left, 1) << "then the game is left";
+  auto icon = engine::PngCodec::Load(Saved(Const::ICONS_PATH, 2));
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->Width(), 480);
+  ASSERT_TRUE(std::filesystem::exists(Saved(Const::BG_PATH, 2)));
+
+  Start(3);
+  EXPECT_NE(Picture().GetPixel(int(spot.x) + 25, int(spot.y)), painted);
+  Start(2);
+  EXPECT_EQ(Picture().GetPixel(int(spot.x) + 25, int(spot.y)), painted) << "the saved colours come back";
+  EXPECT_EQ(Background().GetPixel(60, 30), bgPainted);
+}
+
+TEST_F(PaintingGameTest, ABrokenOrMisfitSavedPictureOpensTheLevelBlankWithOneLogLine) {
+  Start(4);
+  content::ImagesManager::InitFolders();
+  struct Case {
+    const char* what;
+    void (*write)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"truncated", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\nshort"; }},
+      {"another size", [](const std::filesystem::path& f) { engine::PngCodec::Save(engine::Texture(100, 80, {9, 9, 9, 255}), f); }},
+  };
+  for (const Case& c : cases) {
+    c.write(Saved(Const::RENDER_PATH, 5));
+    log.Clear();
+    Start(5);
+    Start(4);
+    log.Clear();
+    Start(5);
+    EXPECT_EQ(log.Errors(), 1) << c.what;
+    EXPECT_EQ(Picture().NearWhiteCount(), Picture().RecountNearWhite());
+    EXPECT_GT(Picture().NearWhiteCount(), 10000) << c.what << ": the level opens blank";
+  }
+}
+
+TEST_F(PaintingGameTest, AFailedSaveKeepsTheEarlierPicture) {
+  Start(6);
+  const Vec2 spot = PaintableSpot();
+  ChooseColour(1);
+  StrokeRight(Picture(), spot, 40);
+  view.manager->onBtnBackClicked();
+  RunFor(0.3);
+  const auto before = std::filesystem::file_size(Saved(Const::RENDER_PATH, 6));
+  // The temporary file's place is taken: the save cannot be written.
+  std::filesystem::create_directories(Saved(Const::RENDER_PATH, 6).string() + ".tmp/x");
+  Start(6);
+  ChooseColour(2);
+  StrokeRight(Picture(), {spot.x, spot.y}, 60);
+  view.manager->onBtnBackClicked();
+  RunFor(0.3);
+  auto kept = engine::PngCodec::Load(Saved(Const::RENDER_PATH, 6));
+  ASSERT_TRUE(kept) << "the earlier picture is still readable";
+  EXPECT_EQ(std::filesystem::file_size(Saved(Const::RENDER_PATH, 6)), before);
+}
+
+TEST_F(PaintingGameTest, ClosingTheGameMidStrokeKeepsTheStroke) {
+  Start(7);
+  const Vec2 spot = PaintableSpot();
+  ChooseColour(0);
+  StrokeRight(Picture(), spot, 50, /*release=*/false);
+  const Color32 painted = Picture().GetPixel(int(spot.x) + 40, int(spot.y));
+  engine.UnloadScene(scene);
+  auto saved = engine::PngCodec::Load(Saved(Const::RENDER_PATH, 7));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->GetPixel(int(spot.x) + 40, int(spot.y)), painted);
+}
+
+TEST_F(PaintingGameTest, TheCompletionPlaysOncePerLevelStartAndNotWhenMuted) {
+  Start(8);
+  const Vec2 spot = PaintableSpot();
+  ChooseColour(0);
+  PaintAllBut(30, kBlue);
+  StrokeRight(Picture(), spot, 20);
+  RunFor(0.6);
+  EXPECT_EQ(Count(audio::SoundsTitles::PaintingComplete), 1);
+  EXPECT_TRUE(view.manager->_isItemDrawnAnimPlayed);
+
+  ChooseColour(int(view.palette->colorItems.size()) - 1);  // the eraser
+  StrokeRight(Picture(), spot, 60);
+  ChooseColour(1);
+  StrokeRight(Picture(), spot, 60);
+  RunFor(0.6);
+  EXPECT_EQ(Count(audio::SoundsTitles::PaintingComplete), 1) << "coloured again after erasing: no second sound";
+
+  int raised = 0;
+  view.manager->gameCompleteEvent.AddListener(*view.manager, [&] { ++raised; });
+  manager->SetIsSoundsMute(true);
+  view.manager->onBtnBackClicked();
+  RunFor(0.3);
+  Start(8);  // opens with the saved, finished picture; one stroke completes it
+  ChooseColour(2);
+  StrokeRight(Picture(), spot, 20);
+  RunFor(0.6);
+  EXPECT_EQ(raised, 1) << "reopened: the completion again";
+  EXPECT_EQ(Count(audio::SoundsTitles::PaintingComplete), 1) << "muted: no sound";
+}
+
+TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirst) {
+  Start(24);
+  ASSERT_TRUE(view.manager->_nextData);
+  EXPECT_EQ(view.manager->_nextData->levelNum, 1);
+  Start(13);
+  EXPECT_EQ(view.manager->_nextData->levelNum, 14);
+}
+
+TEST_F(PaintingGameTest, UndoTakesBackTheLastTenStrokesOnPictureAndBackground) {
+  Start(9);
+  const Vec2 spot = PaintableSpot();
+  EXPECT_FALSE(view.undoButton->interactable) << "nothing to take back before the first stroke";
+  const std::vector<Color32> picture(Picture().Pixels().begin(), Picture().Pixels().end());
+  // Twelve strokes: the first two on the background, then picture and background in turn.
+  std::vector<Color32> background;
+  for (int i = 0; i < 12; ++i) {
+    ChooseColour(i % 3);
+    const bool onBackground = i < 2 || i % 2 == 0;
+    StrokeRight(onBackground ? Background() : Picture(), onBackground ? Vec2{30, 30 + 4.0f * i} : spot, 40);
+    if (i == 1) background.assign(Background().Pixels().begin(), Background().Pixels().end());
+  }
+  EXPECT_TRUE(view.undoButton->interactable);
+  for (int i = 0; i < 11; ++i) Tap(view.undoButton->Owner());
+  EXPECT_FALSE(view.undoButton->interactable) << "ten strokes back, and no more";
+  EXPECT_EQ(std::vector<Color32>(Picture().Pixels().begin(), Picture().Pixels().end()), picture);
+  EXPECT_EQ(std::vector<Color32>(Background().Pixels().begin(), Background().Pixels().end()), background)
+      << "the two oldest strokes stay";
+  EXPECT_EQ(Picture().NearWhiteCount(), Picture().RecountNearWhite());
+}
+
+TEST_F(PaintingGameTest, UndoRestoresTheCanvasExactly) {
+  Start(10);
+  const Vec2 spot = PaintableSpot();
+  ChooseColour(0);
+  const std::vector<Color32> before(Picture().Pixels().begin(), Picture().Pixels().end());
+  const int white = Picture().NearWhiteCount();
+  StrokeRight(Picture(), spot, 60);
+  StrokeRight(Picture(), {spot.x, spot.y + 10}, 60);
+  Tap(view.undoButton->Owner());
+  Tap(view.undoButton->Owner());
+  EXPECT_EQ(std::vector<Color32>(Picture().Pixels().begin(), Picture().Pixels().end()), before);
+  EXPECT_EQ(Picture().NearWhiteCount(), white);
+}
+
+TEST_F(PaintingGameTest, WhiteSpotsTwinkleGentlyWhenNearlyDoneAndIdle) {
+  Start(11);
+  ChooseColour(0);
+  PaintAllBut(400, kBlue);  // well under 2 % of the paintable pixels, well over 50
+  const Vec2 spot = PaintableSpot();
+  StrokeRight(Picture(), spot, 10);  // over the blue: the child is painting
+  ASSERT_GT(Picture().NearWhiteCount(), 50);
+  EXPECT_FALSE(view.twinkle->IsShowing());
+  RunFor(2.5);
+  EXPECT_FALSE(view.twinkle->IsShowing()) << "not before 3 s without painting";
+  RunFor(1);
+  ASSERT_TRUE(view.twinkle->IsShowing());
+  // The glow's strength over three seconds: rises and falls no more than three times a second.
+  auto& glow = *view.twinkle->overlay;
+  std::vector<float> alpha;
+  for (int i = 0; i < 180; ++i) {
+    Step();
+    alpha.push_back(glow.color.a);
+  }
+  int peaks = 0;
+  for (std::size_t i = 1; i + 1 < alpha.size(); ++i) peaks += alpha[i] > alpha[i - 1] && alpha[i] >= alpha[i + 1];
+  EXPECT_GE(peaks, 1);
+  EXPECT_LE(peaks, 9);
+  EXPECT_GT(*std::max_element(alpha.begin(), alpha.end()) - *std::min_element(alpha.begin(), alpha.end()), 0.2f);
+
+  StrokeRight(Picture(), spot, 10);
+  EXPECT_FALSE(view.twinkle->IsShowing()) << "painting hides it";
+}
+
+TEST_F(PaintingGameTest, AnIdlePageDoesNoCanvasWork) {
+  Start(12);
+  const auto picture = Picture().Texture()->Version(), background = Background().Texture()->Version();
+  Step(120);
+  EXPECT_EQ(Picture().Texture()->Version(), picture);
+  EXPECT_EQ(Background().Texture()->Version(), background);
+  EXPECT_TRUE(Picture().Dirty().Empty());
+}
+
+}  // namespace
