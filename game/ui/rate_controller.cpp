@@ -21,6 +21,10 @@ void RateController::Start() {
 
 void RateController::OnDisable() { SaveManager::SetInt(SaveManager::SaveKeys::LevelsFinished, LevelCount); }
 
+void RateController::OnApplicationPause(bool paused) {
+  if (paused) SaveManager::SetInt(SaveManager::SaveKeys::LevelsFinished, LevelCount);
+}
+
 void RateController::OnDestroy() {
   if (sceneController) sceneController->onLevelComplete.RemoveListener(levelCompleteListener_);
 }

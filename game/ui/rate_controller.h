@@ -45,6 +45,8 @@ class RateController : public shell::PerstitentObject<RateController> {
  protected:
   void Start() override;
   void OnDisable() override;
+  /// Writes the run's count when the application is paused, as when the controller stops.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:

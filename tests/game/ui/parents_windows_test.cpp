@@ -132,12 +132,15 @@ TEST_F(ParentsWindowsTest, TheSixthCompletedLevelMakesThePromptDueOnlyForThePare
   rateWindow->Hide();
   windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, WindowManager::Lower);
   EXPECT_FALSE(IsOpen("RateWindow"));
-  // The count written when the controller stops; the next run prompts at the twelfth level.
+  // The count is written when the controller stops; the next run prompts at the twelfth level.
   controller->onLevelComplete.Invoke(shell::Jigsaw, 8);
   rate.Owner().SetActive(false);
   EXPECT_EQ(SaveManager::GetInt(SaveManager::SaveKeys::LevelsFinished, -1), 0);
   ui::RateController& next = NewRateController();
   for (int level = 1; level <= 11; ++level) controller->onLevelComplete.Invoke(shell::PutIn, level);
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(SaveManager::GetInt(SaveManager::SaveKeys::LevelsFinished, -1), 11) << "and when the application pauses";
+  engine.SendApplicationPause(false);
   EXPECT_FALSE(next.InvitationDue());
   controller->onLevelComplete.Invoke(shell::PutIn, 12);
   EXPECT_TRUE(next.InvitationDue());
