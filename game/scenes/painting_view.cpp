@@ -177,7 +177,7 @@ std::shared_ptr<engine::Texture> PaintingPaper() {
   return paper;
 }
 
-PaintingView BuildPaintingView(SceneObject& parent, PaintingViewOptions options) {
+PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions options) {
   using namespace painting_view_parts;
   content::ContentLoaders::Register();
   PaintingView view;

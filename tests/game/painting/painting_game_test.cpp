@@ -301,3 +301,23 @@ TEST_F(PaintingGameTest, AnIdlePageDoesNoCanvasWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintingGameTest, InARightToLeftLanguageThePaletteMovesToTheLeftOfThePage) {
+  Start(1);
+  for (bool left : {false, true}) {
+    view.manager->applyLayout(left);
+    Step(2);
+    const float palette = view.palette->Rect().Position().x;
+    const float page = view.page->Rect().Position().x;
+    EXPECT_EQ(palette < page, left) << (left ? "right to left" : "left to right");
+    // The page stays clear of the palette and of the back button at the top-left.
+    const auto corners = view.page->Owner().Parent()->Rect().WorldCorners();
+    const auto paletteCorners = view.palette->Rect().WorldCorners();
+    if (left) EXPECT_GE(corners[0].x, paletteCorners[2].x);
+    else EXPECT_LE(corners[2].x, paletteCorners[0].x);
+  }
+}
+
+}  // namespace
