@@ -31,8 +31,9 @@ struct MixupView {
 /// Slots and waiting places: as many as the largest Mixup picture has pieces.
 inline constexpr int kMixupPlaces = 6;
 /// Resource paths of the celebration characters, used in turn.
-inline constexpr std::array<const char*, 3> kMixupCharacters = {
-    "Animations/Characters/Bear", "Animations/Characters/Cat", "Animations/Characters/Bunny"};
+inline constexpr std::array<const char*, 4> kMixupCharacters = {
+    "Animations/Characters/Bear", "Animations/Characters/Cat", "Animations/Characters/Bunny",
+    "Animations/Characters/Robot"};
 /// The animation a celebration character dances.
 inline constexpr const char* kMixupDance = "dance";
 

@@ -97,7 +97,9 @@ TEST(MixupCharacterScale, FollowsTheScreenHeight) {
 }
 
 TEST_F(MixupGameTest, CharactersAndCompletionSoundsTakeTurnsAcrossLevels) {
-  Build();
+  scenes::MixupViewOptions options;
+  options.characters = {scenes::kMixupCharacters[0], scenes::kMixupCharacters[1], scenes::kMixupCharacters[2]};
+  Build(true, std::move(options));  // three characters: the fourth level shows the first again
   std::vector<int> shown;
   for (int level = 1; level <= 4; ++level) {
     StartAndWait(level);
