@@ -120,7 +120,8 @@ float SdlRenderDevice::TargetHeight() const { return targetActive_ ? float(targe
 
 void SdlRenderDevice::Begin(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  Color32 c = ToColor32(clear);
+  // A target holds premultiplied colour while it is drawn (see EndTarget): so does its clear colour.
+  Color32 c = ToColor32(targetActive_ ? Color{clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a} : clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderClear(renderer_);
@@ -302,6 +303,13 @@ void SdlRenderDevice::EndTarget(Texture& into) {
   auto pixels = Read(targetWidth_, targetHeight_);
   SDL_SetRenderTarget(renderer_, nullptr);
   targetActive_ = false;
+  // SDL's blending (rgb = src·a + dst·(1 − a), alpha = a + dst·(1 − a)) leaves premultiplied colour in
+  // a target that started transparent; textures are straight alpha, so divide it out.
+  for (Color32& p : pixels->Pixels()) {
+    if (p.a == 0 || p.a == 255) continue;
+    auto straight = [a = int(p.a)](int v) { return std::uint8_t(std::min(255, (v * 255 + a / 2) / a)); };
+    p = {straight(p.r), straight(p.g), straight(p.b), p.a};
+  }
   if (into.Width() == pixels->Width() && into.Height() == pixels->Height()) {
     into.SetPixels(pixels->Pixels());
     into.Apply();

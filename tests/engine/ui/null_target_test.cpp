@@ -1,7 +1,6 @@
 // Offscreen targets on the headless null device are drawn on the CPU: the same subtree rendered into
 // a target by the null device and by SDL's software renderer gives the same picture, edges aside.
-// SDL blends into a transparent target as if the source were premultiplied (a half see-through blue
-// comes out half as bright), the null device keeps straight alpha, so colours compare premultiplied.
+// Both give straight alpha: a half see-through colour over nothing keeps its colour at half alpha.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +19,6 @@ using engine::Color32;
 using engine::Image;
 using engine::SceneObject;
 using engine::Vec2;
-
-Color32 Premultiplied(Color32 c) {
-  auto p = [&](int v) { return std::uint8_t((v * c.a + 127) / 255); };
-  return {p(c.r), p(c.g), p(c.b), c.a};
-}
 
 class NullTargetTest : public testing_support::UiFixture {
  protected:
@@ -81,7 +75,7 @@ TEST_F(NullTargetTest, DrawsWhatTheSoftwareRendererDraws) {
   std::string first;
   for (int y = 1; y < 127; ++y)
     for (int x = 1; x < 127; ++x) {
-      const Color32 a = reference->GetPixel(x, y), b = Premultiplied(headless->GetPixel(x, y));
+      const Color32 a = reference->GetPixel(x, y), b = headless->GetPixel(x, y);
       painted += a.a > 0 ? 1 : 0;
       const bool same = testing_support::Near(a, b, 6) && std::abs(int(a.a) - int(b.a)) <= 6;
       if (!same && !onEdge(x, y)) {
@@ -91,7 +85,11 @@ TEST_F(NullTargetTest, DrawsWhatTheSoftwareRendererDraws) {
   EXPECT_GT(painted, 128 * 128 / 3) << "the scene covers a good part of the target";
   EXPECT_EQ(insideDiffering, 0) << "first at " << first;
   EXPECT_EQ(headless->GetPixel(38, 38), reference->GetPixel(38, 38));
-  EXPECT_EQ(headless->GetPixel(94, 94), (Color32{0, 128, 255, 128})) << "straight alpha over transparent";
+  const Color32 seeThrough{0, 128, 255, 128};
+  EXPECT_EQ(headless->GetPixel(94, 94), seeThrough);
+  EXPECT_TRUE(testing_support::Near(reference->GetPixel(94, 94), seeThrough, 2))
+      << "not darkened by blending over the transparent start";
+  EXPECT_NEAR(reference->GetPixel(94, 94).a, 128, 2);
 }
 
 TEST_F(NullTargetTest, NothingDrawnIsTransparentAndAnEmptyAreaIsRefused) {
