@@ -13,6 +13,7 @@
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_titles.h"
 #include "game/localization/localized_text.h"
+#include "game/scenes/language_chooser_view.h"
 #include "game/scenes/scene_parts.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/back_control.h"
@@ -241,7 +242,9 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
   }
 
   // The bottom of the page holds the language choice.
-  Place(content, "LanguageSlot", {0.5f, 1}, {0, -1160 - kLanguageSlotSize.y / 2}, kLanguageSlotSize);
+  SceneObject& languageSlot =
+      Place(content, "LanguageSlot", {0.5f, 1}, {0, -1160 - kLanguageSlotSize.y / 2}, kLanguageSlotSize);
+  BuildLanguageChooser(languageSlot, {0.5f, 0.5f}, {0, 0});
   return info;
 }
 
@@ -295,7 +298,7 @@ ui::PrivacyPolicyWindow& MakePrivacyPolicyWindow(SceneObject& parent) {
   DimScreen(root, 0.45f);
   SceneObject& panel = WindowPanel(root, {1300, 940});
   Words(Place(panel, "Title", {0.5f, 1}, {0, -80}, {900, 90}), "privacy.title", 56);
-  SceneObject& view = Place(panel, "Scroll", {0.5f, 0.5f}, {0, 10}, {1160, 620});
+  SceneObject& view = Place(panel, "Scroll", {0.5f, 0.5f}, {0, 20}, {1160, 640});  // a line cut in half says there is more
   view.AddComponent<engine::Image>().color = {1, 1, 1, 0};
   view.AddComponent<engine::RectMask>();
   auto& scroll = view.AddComponent<engine::ScrollView>();
