@@ -1,5 +1,7 @@
 #include "game/puzzles/puzzle_object.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
@@ -67,6 +69,9 @@ void PuzzleObject::Initialize(const RectList& piecesPosition_, engine::Ref<engin
   for (auto& piece : pieces) {
     if (!piece) continue;
     piece->Setup(draggingArea);
+    // A board is initialised again for every level with the same pieces: one listener each is enough.
+    if (std::any_of(listenedPieces_.begin(), listenedPieces_.end(), [&](auto& p) { return p == piece; })) continue;
+    listenedPieces_.push_back(piece);
     piece->OnPieceDrag.AddListener(*this, [this](PuzzlePiece& p) { CheckPiecePutPosition(p); });
     piece->OnPieceDragEnd.AddListener(*this, [this](PuzzlePiece& p) { CheckPieceEndDrag(p); });
   }

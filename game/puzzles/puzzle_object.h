@@ -120,6 +120,10 @@ class PuzzleObject : public AbstractGameBoard {
   virtual void OnBoardCreated() { ListenAnimationEnded(true); }
   /// On every AnimationEndedEvent while the board is active, starts CheckGameEnd(runAnimator).
   void ListenAnimationEnded(bool runAnimator);
+
+ private:
+  /// The pieces whose drags the board already follows.
+  std::vector<engine::Ref<PuzzlePiece>> listenedPieces_;
 };
 
 }  // namespace puzzles

@@ -229,9 +229,11 @@ TEST_F(PuzzleBoardTest, JigsawSnapsRotateThreeCorrectSoundsAcrossPiecesMixupSnap
   RunFor(0.5);
   for (int i = 0; i < kPieces; ++i) SnapByHand(i);
   EXPECT_EQ(Started(), (std::vector<std::string>{"JigsawCorrect1", "JigsawCorrect2", "JigsawCorrect3", "JigsawCorrect1"}));
-  // A new Initialize restarts the rotation.
+  // A new Initialize restarts the rotation, and the board follows each piece's drags once still.
+  const std::size_t listeners = board->pieces[0]->OnPieceDrag.ListenerCount();
   board->Initialize(slots, &canvas, false);
   EXPECT_EQ(puzzles::PuzzleObject::completeCounter, 0);
+  EXPECT_EQ(board->pieces[0]->OnPieceDrag.ListenerCount(), listeners);
 
   starts.clear();
   controller->SetGameType(shell::Merge);
