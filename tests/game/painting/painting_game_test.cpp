@@ -18,7 +18,9 @@
 #include "game/content/images_manager.h"
 #include "game/painting/painting_stack.h"
 #include "game/scenes/painting_view.h"
+#include "game/save/level_status_controller.h"
 #include "game/shell/const.h"
+#include "game/shell/game_type.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
 namespace {
@@ -218,12 +220,16 @@ TEST_F(PaintingGameTest, TheCompletionPlaysOncePerLevelStartAndNotWhenMuted) {
   EXPECT_EQ(Count(audio::SoundsTitles::PaintingComplete), 1) << "muted: no sound";
 }
 
-TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirst) {
+TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirstAndThePageTurnSetsTheLevelScreensPage) {
   Start(24);
   ASSERT_TRUE(view.manager->_nextData);
   EXPECT_EQ(view.manager->_nextData->levelNum, 1);
   Start(13);
   EXPECT_EQ(view.manager->_nextData->levelNum, 14);
+  // The end of the page turn from level 13: level 14 lies on the second page (index 1).
+  save::LevelStatusController::SetLevelsPageIndex(shell::Painting, 0);
+  view.manager->OnLevelChangeAnimationCompleted();
+  EXPECT_EQ(save::LevelStatusController::GetLevelsPageIndex(shell::Painting), 1);
 }
 
 TEST_F(PaintingGameTest, UndoTakesBackTheLastTenStrokesOnPictureAndBackground) {
