@@ -12,7 +12,7 @@ namespace painting {
 namespace twinkle_parts {
 // The glow reaches this many pixels around each white pixel, so that a thin sliver still shows.
 constexpr int kGlowRadius = 6;
-constexpr engine::Color32 kGlowColour{255, 196, 40, 255};
+constexpr engine::Color32 kGlowColour{255, 150, 20, 255};
 }  // namespace twinkle_parts
 
 void WhiteSpotsTwinkle::Start() {
@@ -85,9 +85,9 @@ void WhiteSpotsTwinkle::Update() {
     if (engine::Time::GameTime() - lastPaint_ >= kIdleSeconds) Show();
     return;
   }
-  // A soft pulse between faint and half strength.
+  // A soft pulse between faint and strong.
   const double phase = (engine::Time::GameTime() - shownAt_) * kCyclesPerSecond * 2 * std::numbers::pi;
-  if (overlay) overlay->color.a = float(0.3 - 0.25 * std::cos(phase));
+  if (overlay) overlay->color.a = float(0.55 - 0.3 * std::cos(phase));
 }
 
 }  // namespace painting
