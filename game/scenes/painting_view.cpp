@@ -23,6 +23,7 @@
 #include "game/painting/painting_stack.h"
 #include "game/painting/pixel_data.h"
 #include "game/scenes/scene_parts.h"
+#include "game/ui/back_control.h"
 
 namespace scenes {
 
@@ -334,6 +335,7 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   back.onClick.AddListener(manager, [managerRef] {
     if (managerRef) managerRef->onBtnBackClicked();
   });
+  back.Owner().AddComponent<ui::BackControl>();  // the device's back key stands for it
   view.backButton = &back;
   return view;
 }

@@ -18,6 +18,7 @@
 #include "game/painting/painting_level.h"
 #include "game/painting/pixel_data.h"
 #include "game/shell/game_type.h"
+#include "game/ui/back_control.h"
 #include "tests/support/real_game_fixture.h"
 
 namespace {
@@ -132,6 +133,8 @@ TEST_F(PaintingInGameTest, FromTheMenuPaintADrawingKeepItAndTurnThePage) {
   ASSERT_TRUE(handler);
   engine::SceneObject* back = handler->Owner().FindChild("SafeArea/BackButton");
   ASSERT_TRUE(back);
+  EXPECT_TRUE(back->GetComponent<ui::BackControl>()) << "the device's back key saves too";
+  EXPECT_FALSE(handler->Owner().FindChild("SafeArea/SceneBackButton")->ActiveSelf()) << "the view's unsaving back is gone";
   Tap(*back);
   screen = WaitForLevelScreen(shell::Painting);
   ASSERT_TRUE(screen);
