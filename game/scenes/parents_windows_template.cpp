@@ -127,7 +127,7 @@ ui::ParentControlWindow& MakeParentControlWindow(SceneObject& parent) {
   Words(Place(panel, "Prompt", {0.5f, 1}, {0, -170}, {800, 60}), "gate.prompt", 36);
   gate.equitionText = &Plain(Place(panel, "Equation", {0.5f, 0.5f}, {-90, 40}, {560, 170}), 110,
                              engine::TextAlignment::MiddleRight);
-  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {320, 40}, {300, 170}), 110,
+  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {350, 40}, {300, 170}), 110,
                            engine::TextAlignment::MiddleLeft);
   for (int i = 0; i < 3; ++i) {
     SceneObject& b = Place(panel, "Answer" + std::to_string(i + 1), {0.5f, 0}, {-300 + 300 * float(i), 150}, {240, 150});
