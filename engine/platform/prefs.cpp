@@ -7,13 +7,12 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -29,6 +28,12 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kFileName = "prefs.json";
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::uint64_t kMaxFileSize = 4u << 20;  // far above any real store; guards against devices and junk
+
+bool& ReadOnlyFlag() {
+  static bool readOnly = false;
+  return readOnly;
+}
 
 struct PrefsState {
   std::recursive_mutex mutex;
@@ -37,6 +42,8 @@ struct PrefsState {
   Values values;
   bool dirty = false;  // changes not yet on disk
   int batchDepth = 0;
+  bool readable = true;    // false: the file exists but cannot be read, so it is never written over
+  bool keepAside = false;  // the file cannot be used at all: moved aside before the next write
 };
 PrefsState& PrefsStore() {
   static PrefsState state;
@@ -134,13 +141,14 @@ std::string Serialize(const Values& values) {
   return doc.dump(2) + "\n";
 }
 
-// Reads one of the three members into `out`; false (with `why`) when a value has the wrong kind.
-bool ParseMember(const Json& doc, const char* member, PrefKind kind, Values& out, std::string& why) {
+// Reads one of the three members into `out`, entry by entry: an entry that cannot be used is skipped
+// with one error line naming it, and the rest is kept.
+void ParseMember(const Json& doc, const char* member, PrefKind kind, Values& out, const std::string& file) {
   auto it = doc.find(member);
-  if (it == doc.end()) return true;
+  if (it == doc.end()) return;
   if (!it->is_object()) {
-    why = fmt::format("\"{}\" is not an object", member);
-    return false;
+    Log::Error("prefs: {}: \"{}\" is not an object; it is skipped", file, member);
+    return;
   }
   for (const auto& [key, value] : it->items()) {
     std::optional<Value> parsed;
@@ -156,18 +164,17 @@ bool ParseMember(const Json& doc, const char* member, PrefKind kind, Values& out
       parsed = value.get<std::string>();
     }
     if (!parsed) {
-      why = fmt::format("\"{}\" in \"{}\" has the wrong kind of value", key, member);
-      return false;
+      Log::Error("prefs: {}: \"{}\" in \"{}\" is skipped: {} is of another kind or out of range", file, key, member,
+                 value.dump(-1, ' ', true).substr(0, 40));
+      continue;
     }
-    if (!out.emplace(key, std::move(*parsed)).second) {
-      why = fmt::format("\"{}\" is stored with two kinds", key);
-      return false;
-    }
+    if (!out.emplace(key, std::move(*parsed)).second)
+      Log::Error("prefs: {}: \"{}\" in \"{}\" is skipped: the key is stored with another kind too", file, key, member);
   }
-  return true;
 }
 
-std::optional<Values> Parse(const std::string& text, std::string& why) {
+// The values of a whole file, or nothing (with `why`) when the file cannot be used at all.
+std::optional<Values> Parse(const std::string& text, const std::string& file, std::string& why) {
   Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     why = text.empty() ? "it is empty" : "it is not valid JSON";
@@ -178,36 +185,109 @@ std::optional<Values> Parse(const std::string& text, std::string& why) {
     return std::nullopt;
   }
   Values values;
-  if (!ParseMember(doc, "ints", PrefKind::Int, values, why) ||
-      !ParseMember(doc, "floats", PrefKind::Float, values, why) ||
-      !ParseMember(doc, "strings", PrefKind::String, values, why))
-    return std::nullopt;
+  ParseMember(doc, "ints", PrefKind::Int, values, file);
+  ParseMember(doc, "floats", PrefKind::Float, values, file);
+  ParseMember(doc, "strings", PrefKind::String, values, file);
   return values;
 }
 
-Values LoadFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec) && !ec) return {};  // first run: nothing saved yet
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
-    Log::Error("prefs: cannot read {}; starting with empty preferences", file.string());
-    return {};
+// Where a write goes: a symlinked file keeps its link, and the new file replaces the link's target.
+std::filesystem::path WriteTarget(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  for (int hops = 0; hops < 16; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(target, ec) || ec) break;
+    std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
   }
+  return target.lexically_normal();
+}
+
+void LogUnreadable(const std::string& name, const std::string& why) {
+  Log::Error("prefs: cannot read {} ({}); playing with default settings, and the file is left as it is: "
+             "nothing is saved this run", name, why);
+}
+
+void ReadFileInto(PrefsState& s) {
+  const std::string name = s.file.string();
+  const int fd = ::open(s.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return;  // first run: nothing saved yet
+    s.readable = false;
+    LogUnreadable(name, ErrnoText(error));
+    return;
+  }
+  struct stat info {};
   std::string why;
-  std::optional<Values> values = Parse(text.str(), why);
-  if (!values) {
-    Log::Error("prefs: {} is unusable ({}); starting with empty preferences, it is replaced at the next save",
-               file.string(), why);
-    return {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    s.readable = false;
+    LogUnreadable(name, "it is not a regular file");
+  } else if (std::uint64_t(info.st_size) > kMaxFileSize) {
+    why = fmt::format("it is larger than {} bytes", kMaxFileSize);
+  } else {
+    std::string text;
+    char buffer[65536];
+    int error = 0;
+    for (ssize_t n; text.size() <= kMaxFileSize && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n < 0) {
+        error = errno;
+        break;
+      }
+      text.append(buffer, std::size_t(n));
+    }
+    if (error != 0) {
+      s.readable = false;
+      LogUnreadable(name, ErrnoText(error));
+    } else if (text.size() > kMaxFileSize) {
+      why = fmt::format("it is larger than {} bytes", kMaxFileSize);
+    } else if (std::optional<Values> values = Parse(text, name, why)) {
+      s.values = std::move(*values);
+    }
   }
-  return std::move(*values);
+  ::close(fd);
+  if (!why.empty()) {
+    s.keepAside = true;
+    Log::Error("prefs: {} is unusable ({}); starting with empty preferences, the file is kept aside at the next save",
+               name, why);
+  }
+}
+
+// Moves an unusable file out of the way (never deleting it) so that the next write cannot destroy it.
+bool KeepAside(const std::filesystem::path& file, std::string& error) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  std::filesystem::path aside = file.string() + ".broken-" + stamp;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) && n < 100; ++n)
+    aside = file.string() + ".broken-" + stamp + "-" + std::to_string(n);
+  if (::rename(file.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+    error = "cannot keep the unusable file aside: " + ErrnoText(errno);
+    return false;
+  }
+  Log::Info("prefs: the unusable file is kept as {}", aside.string());
+  return true;
 }
 
 bool WriteNow(PrefsState& s) {
+  if (!s.readable || ReadOnlyFlag()) {
+    s.dirty = true;  // kept for the run; the file (or another instance's) is not written over
+    return false;
+  }
+  const std::filesystem::path target = WriteTarget(s.file);
   std::string error;
-  if (!WriteAtomically(s.file, Serialize(s.values), error)) {
+  if (s.keepAside && !KeepAside(target, error)) {
+    Log::Error("prefs: cannot save {}: {}", s.file.string(), error);
+    s.dirty = true;
+    return false;
+  }
+  s.keepAside = false;
+  if (!WriteAtomically(target, Serialize(s.values), error)) {
     Log::Error("prefs: cannot save {}: {}", s.file.string(), error);
     s.dirty = true;
     return false;
@@ -223,10 +303,13 @@ PrefsState& Loaded() {
   if (s.loaded && s.file == file) return s;
   if (s.loaded && s.dirty) WriteNow(s);  // the old folder keeps what was changed in it
   s.file = file;
-  s.values = LoadFile(file);
+  s.values.clear();
+  s.readable = true;
+  s.keepAside = false;
+  ReadFileInto(s);  // a failed read is remembered: the file is not read again this run
   s.dirty = false;
   s.loaded = true;
-  RemoveStaleTempFiles(file);
+  if (s.readable) RemoveStaleTempFiles(WriteTarget(file));
   return s;
 }
 
@@ -336,6 +419,16 @@ bool Prefs::Save() {
   std::lock_guard lock(PrefsStore().mutex);
   PrefsState& s = Loaded();
   return !s.dirty || WriteNow(s);
+}
+
+void Prefs::SetReadOnly(bool readOnly) {
+  std::lock_guard lock(PrefsStore().mutex);
+  ReadOnlyFlag() = readOnly;
+}
+
+bool Prefs::IsReadOnly() {
+  std::lock_guard lock(PrefsStore().mutex);
+  return ReadOnlyFlag();
 }
 
 void Prefs::Reload() {

@@ -1,8 +1,12 @@
 // Prefs: the key-value preference store. Integer, float and text values by key, kept in one file,
 // "prefs.json" in Application::ConfigPath(). Every change reaches the disk at once and atomically
 // (temporary file, fsync, rename), so a crash leaves the old or the new file, never a broken one.
-// A file that cannot be read or parsed reads as an empty store (one error line) and is replaced by
-// the next write. Each key holds one value of one kind; reading it as another kind gives the default.
+// The file is read entry by entry: an entry that cannot be used is skipped (one error line naming it)
+// and the rest is kept. A file that cannot be used at all reads as an empty store and is kept aside
+// ("prefs.json.broken-<time>") before the next write replaces it. A file that exists but cannot be
+// read (no permission, not a regular file) reads as empty and is never written over during the run.
+// A symlinked file keeps its link: the new file replaces the link's target. Each key holds one value
+// of one kind; reading it as another kind gives the default.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +47,10 @@ class Prefs {
 
   /// Writes changes not yet on disk (held by a Batch, or left by a failed write). False if writing failed.
   static bool Save();
+  /// While set, changes are kept in memory only (another instance owns the data folder).
+  static void SetReadOnly(bool readOnly);
+  /// Whether saving is off for the run (SetReadOnly); other saved files (pictures) follow it too.
+  static bool IsReadOnly();
   /// Forgets what was read: the next access reads the file again.
   static void Reload();
   /// The file the store lives in: ConfigPath()/prefs.json.

@@ -5,22 +5,16 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temp_data_dir.h"
 
 namespace {
 
 using engine::PrefKind;
 using engine::Prefs;
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -53,7 +47,7 @@ TEST_F(PrefsTest, ValuesKeepTheirKindAcrossARun) {
   EXPECT_EQ(log.Errors(), 0);
 
   // The file names the kind of every value.
-  auto doc = nlohmann::json::parse(ReadFile(dir.Path() / "prefs.json"));
+  auto doc = nlohmann::json::parse(testing_support::FileText(dir.Path() / "prefs.json"));
   EXPECT_EQ(doc["ints"]["big"], 2147483647);
   EXPECT_TRUE(doc["floats"]["whole"].is_number_float());
   EXPECT_EQ(doc["strings"]["digits"], "42");
@@ -106,14 +100,14 @@ TEST_F(PrefsTest, TheFirstWriteCreatesTheFolderAndLeavesNoTemporaryFile) {
 
 TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnceButABatchWritesOnce) {
   Prefs::SetInt("a", 1);
-  EXPECT_NE(ReadFile(dir.Path() / "prefs.json").find("\"a\""), std::string::npos);
+  EXPECT_NE(testing_support::FileText(dir.Path() / "prefs.json").find("\"a\""), std::string::npos);
   {
     Prefs::Batch batch;
     Prefs::SetInt("b", 2);
     Prefs::SetString("b__tag", "t");
-    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json").find("\"b\""), std::string::npos);
+    EXPECT_EQ(testing_support::FileText(dir.Path() / "prefs.json").find("\"b\""), std::string::npos);
   }
-  auto doc = nlohmann::json::parse(ReadFile(dir.Path() / "prefs.json"));
+  auto doc = nlohmann::json::parse(testing_support::FileText(dir.Path() / "prefs.json"));
   EXPECT_EQ(doc["ints"]["b"], 2);
   EXPECT_EQ(doc["strings"]["b__tag"], "t");
 }
@@ -141,6 +135,14 @@ TEST_F(PrefsTest, AFailedWriteKeepsTheValueAndSaysSo) {
   EXPECT_FALSE(Prefs::Save());
 }
 
+// The files kept aside beside `file` ("prefs.json.broken-<time>").
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with(file.filename().string() + ".broken-")) found.push_back(entry.path());
+  return found;
+}
+
 struct BrokenFile {
   const char* name;
   std::string text;
@@ -149,7 +151,7 @@ void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
 
 class PrefsBrokenFileTest : public PrefsTest, public ::testing::WithParamInterface<BrokenFile> {};
 
-TEST_P(PrefsBrokenFileTest, ReadsAsEmptyWithOneErrorLineAndIsReplacedAtTheNextWrite) {
+TEST_P(PrefsBrokenFileTest, ReadsAsEmptyWithOneErrorLineAndIsKeptAsideBeforeTheNextWrite) {
   const auto file = dir.Path() / "prefs.json";
   WriteFile(file, GetParam().text);
   EXPECT_EQ(Prefs::GetInt("a", -1), -1);
@@ -157,11 +159,15 @@ TEST_P(PrefsBrokenFileTest, ReadsAsEmptyWithOneErrorLineAndIsReplacedAtTheNextWr
   EXPECT_FALSE(Prefs::HasKey("a"));
   ASSERT_EQ(log.Errors(), 1);
   EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
+  EXPECT_TRUE(KeptAside(file).empty());  // reading alone moves nothing
 
   Prefs::SetInt("b", 2);
   Prefs::Reload();
   EXPECT_EQ(Prefs::GetInt("b"), 2);
   EXPECT_EQ(log.Errors(), 1);
+  const auto aside = KeptAside(file);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(testing_support::FileText(aside[0]), GetParam().text);
 }
 
 const std::string kGood = R"({"ints": {"a": 1}, "floats": {"f": 0.5}, "strings": {"s": "text"}})";
@@ -170,14 +176,65 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PrefsBrokenFileTest,
     ::testing::Values(BrokenFile{"Empty", ""}, BrokenFile{"Truncated", kGood.substr(0, kGood.size() / 2)},
                       BrokenFile{"NotJson", "mute=1\n"}, BrokenFile{"Binary", std::string("\0\x01\xff", 3)},
-                      BrokenFile{"NotAnObject", "[1, 2, 3]"}, BrokenFile{"MemberNotAnObject", R"({"ints": 5})"},
-                      BrokenFile{"TextAmongInts", R"({"ints": {"a": "1"}})"},
-                      BrokenFile{"FractionAmongInts", R"({"ints": {"a": 1.5}})"},
-                      BrokenFile{"IntTooBig", R"({"ints": {"a": 4294967296}})"},
-                      BrokenFile{"FloatTooBig", R"({"floats": {"f": 1e300}})"},
-                      BrokenFile{"NullAmongStrings", R"({"strings": {"s": null}})"},
-                      BrokenFile{"KeyWithTwoKinds", R"({"ints": {"a": 1}, "strings": {"a": "1"}})"}),
+                      BrokenFile{"NotAnObject", "[1, 2, 3]"},
+                      BrokenFile{"TooLarge", "{\"strings\": {\"s\": \"" + std::string(5 << 20, 'x') + "\"}}"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each file holds the good entries "level_Jigsaw": 24 and "SavedLanguage": "fr" beside one bad one.
+struct BadEntry {
+  const char* name;
+  std::string json;
+  const char* skipped;  // the key (or member) the error line names
+};
+void PrintTo(const BadEntry& entry, std::ostream* out) { *out << entry.name; }
+
+class PrefsBadEntryTest : public PrefsTest, public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(PrefsBadEntryTest, IsSkippedWithOneLineNamingItAndTheRestIsKeptAcrossTheNextSave) {
+  const auto file = dir.Path() / "prefs.json";
+  WriteFile(file, GetParam().json);
+  EXPECT_EQ(Prefs::GetInt("level_Jigsaw"), 24);
+  EXPECT_EQ(Prefs::GetString("SavedLanguage"), "fr");
+  ASSERT_EQ(log.Errors(), 1);
+  EXPECT_NE(log.Lines()[0].text.find(std::string("\"") + GetParam().skipped + "\""), std::string::npos)
+      << log.Lines()[0].text;
+
+  Prefs::SetInt("new", 1);
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("level_Jigsaw"), 24);
+  EXPECT_EQ(Prefs::GetString("SavedLanguage"), "fr");
+  EXPECT_EQ(Prefs::GetInt("new"), 1);
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(KeptAside(file).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PrefsBadEntryTest,
+    ::testing::Values(
+        BadEntry{"TextAmongInts", R"({"ints": {"level_Jigsaw": 24, "t": "1"}, "strings": {"SavedLanguage": "fr"}})", "t"},
+        BadEntry{"FractionAmongInts", R"({"ints": {"x": 1.5, "level_Jigsaw": 24}, "strings": {"SavedLanguage": "fr"}})",
+                 "x"},
+        BadEntry{"IntPast32Bits", R"({"ints": {"level_Jigsaw": 24, "big": 4294967296}, "strings": {"SavedLanguage": "fr"}})",
+                 "big"},
+        BadEntry{"FloatPastItsRange", R"({"ints": {"level_Jigsaw": 24}, "floats": {"f": 1e300}, "strings": {"SavedLanguage": "fr"}})",
+                 "f"},
+        BadEntry{"NullAmongStrings", R"({"ints": {"level_Jigsaw": 24}, "strings": {"SavedLanguage": "fr", "n": null}})",
+                 "n"},
+        BadEntry{"FloatsAnEmptyArray", R"({"ints": {"level_Jigsaw": 24}, "floats": [], "strings": {"SavedLanguage": "fr"}})",
+                 "floats"},
+        BadEntry{"KeyWithTwoKinds",
+                 R"({"ints": {"level_Jigsaw": 24}, "strings": {"SavedLanguage": "fr", "level_Jigsaw": "1"}})",
+                 "level_Jigsaw"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, AnIntPastThe32BitRangeIsSkippedAloneAmongTheInts) {
+  WriteFile(dir.Path() / "prefs.json", R"({"ints": {"a": 1, "huge": 4294967296, "low": -2147483649, "z": 3}})");
+  EXPECT_EQ(Prefs::GetInt("a"), 1);
+  EXPECT_EQ(Prefs::GetInt("z"), 3);
+  EXPECT_FALSE(Prefs::HasKey("huge"));
+  EXPECT_FALSE(Prefs::HasKey("low"));
+  EXPECT_EQ(log.Errors(), 2);
+}
 
 TEST_F(PrefsTest, AFolderInPlaceOfTheFileReadsAsEmpty) {
   std::filesystem::create_directories(dir.Path() / "prefs.json");
