@@ -18,7 +18,9 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/resource_root.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
@@ -97,7 +99,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cl->dataDir.empty()) engine::Application::SetDataDir(cl->dataDir);
-  if (!cl->language.empty()) engine::Application::SetLanguageOverride(cl->language);
+  // One game per data folder: a second one writing the same progress would overwrite the first one's.
+  engine::DataFolderLock::Outcome lockOutcome{};
+  std::string lockWhy;
+  const auto folderLock = engine::DataFolderLock::Acquire(engine::Application::ConfigPath(), lockOutcome, lockWhy);
+  if (lockOutcome == engine::DataFolderLock::Outcome::HeldElsewhere) {
+    std::fprintf(stderr, "playroom: the game is already running with the data folder %s; this one plays but saves "
+                         "nothing\n", engine::Application::ConfigPath().c_str());
+    engine::Log::Error("playroom: the game is already running with this data folder ({}); this one saves nothing",
+                       lockWhy);
+    engine::Prefs::SetReadOnly(true);
+  } else if (lockOutcome == engine::DataFolderLock::Outcome::Failed) {
+    engine::Log::Error("playroom: the data folder cannot be locked ({}); another game on it could overwrite saves",
+                       lockWhy);
+  }
   // The game's language follows the locales SDL reports (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or --lang.
   engine::DeviceLocale::SetSource(engine::sdl::PreferredLocales);
   if (!cl->language.empty()) engine::DeviceLocale::SetOverride(cl->language);

@@ -4,6 +4,7 @@
 #include "engine/gfx/pixel_ops.h"
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
 #include "game/shell/const.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void ImagesManager::InitFolders() {
 }
 
 bool ImagesManager::Save(std::string_view name, const engine::Texture& tex, std::string_view folder) {
+  if (engine::Prefs::IsReadOnly()) return false;  // another game owns the data folder
   return engine::PngCodec::SaveAtomically(tex, FolderPath(folder) / (std::string(name) + ".png"));
 }
 
