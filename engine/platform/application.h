@@ -1,4 +1,5 @@
-// Application: where the game keeps its data, which language the system speaks, the target frame rate.
+// Application: where the game keeps its data, the URL opener, the target frame rate (the device's
+// language is DeviceLocale's).
 #pragma once
 
 #include <filesystem>
@@ -18,10 +19,6 @@ class Application {
   static std::filesystem::path ConfigPath();
   /// Both folders become `dir` (tests and demos never touch a real user's data). Empty: the defaults.
   static void SetDataDir(const std::filesystem::path& dir);
-
-  /// Two-letter language code: --lang, else from LANGUAGE / LC_ALL / LC_MESSAGES / LANG, else "en".
-  static std::string SystemLanguage();
-  static void SetLanguageOverride(std::string code);
 
   /// Hands `url` to the installed opener when UrlAddress allows it; false, with a log line, when it is
   /// refused or the opener fails. Until a windowed run installs the system's opener, the headless one

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_locale.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,7 @@ ScreenOrientation Screen::Orientation() {
   return Width() >= Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
-std::string Screen::Language() { return Application::SystemLanguage(); }
+std::string Screen::Language() { return DeviceLocale::LanguageCode(); }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) return;

@@ -35,7 +35,7 @@ class Screen {
   /// The part of the screen no notch or rounded corner covers, in pixels from the bottom-left corner.
   static Rect SafeArea();
   static ScreenOrientation Orientation();
-  /// The device language as a two-letter code.
+  /// The device language as a lower-case code ("pt" for "pt_BR"); empty when the device gives none.
   static std::string Language();
 
   /// Called by the window each frame; ignored while a device is simulated.

@@ -131,6 +131,14 @@ engine::Routine ParentsTour::Run(std::string& stuck) {
   if (!stuck.empty()) co_return;
   co_await engine::Wait(0.5f);
 
+  // The language choice at the foot of the page, brought up by a finger (nothing is chosen).
+  if (engine::SceneObject* page = engine::Engine::Current().Find(info + "BaseHolder/SafeArea/Page")) {
+    const engine::Vec2 c = DemoPointer::CenterOf(*page);
+    co_await pointer_.Swipe({c.x, c.y - 250}, {c.x, c.y + 250}, 30);
+    co_await engine::Wait(1.5f);
+    shot_("parents-language");
+  }
+
   // Back to the menu, and the music off and on again.
   co_await TapObject(info + "BaseHolder/SafeArea/CloseButton", stuck);
   if (!stuck.empty()) co_return;

@@ -19,6 +19,7 @@ struct LanguageValue {
   float fontSize = -1;
   /// Extra spacing between characters (for text elements that support it).
   float characterSpacing = 0;
+  /// Line spacing, at least 1 when given; 0 (not given) keeps the item's own.
   float lineSpacing = 0;
   /// A picture for this entry (a resource path), or none.
   content::SpriteRef sprite;

@@ -25,14 +25,15 @@ void LocalizedText::ChangeState() {
   if (!entry && container && container->m_DefaultLanguages) entry = container->m_DefaultLanguages->GetData(id);
   if (!entry || !text) return;
   engine::Label& label = *text;
-  if (!authored_) authored_ = Authored{label.fontSize, label.font, label.alignment};
+  if (!authored_) authored_ = Authored{label.fontSize, label.font, label.alignment, label.lineSpacing};
   const bool rtl = container->Current().OnRTL();
   label.text = entry->message;
   label.rightToLeft = rtl;
   label.alignment = rtl ? MirroredAlignment(authored_->alignment) : authored_->alignment;
   label.font = entry->font.empty() ? authored_->font : entry->font;
   label.fontSize = entry->fontSize > 0 ? entry->fontSize : authored_->fontSize;
-  label.lineSpacing = std::max(entry->lineSpacing, 1.0f);
+  // A spacing the entry gives is at least single; an entry without one keeps the label's own.
+  label.lineSpacing = entry->lineSpacing > 0 ? std::max(entry->lineSpacing, 1.0f) : authored_->lineSpacing;
 }
 
 void LocalizedText::ReportMissing(const std::string& tableCode) {

@@ -32,6 +32,7 @@ class LocalizedText : public LocalizedItem {
     float fontSize;
     std::string font;
     engine::TextAlignment alignment;
+    float lineSpacing;
   };
   std::optional<Authored> authored_;
   // The table whose missing identifier was last reported.

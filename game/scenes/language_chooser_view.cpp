@@ -27,8 +27,8 @@ localization::LanguageChooser& BuildLanguageChooser(engine::SceneObject& parent,
   chooser.plainSprite = UiArt("language_button");
   auto& readingOrder = root.AddComponent<localization::RightToLeftRow>();  // right to left the buttons run from the right
 
-  engine::SceneObject& caption = Place(root, "Caption", {0.5f, 1}, {0, -30}, {kLanguageChooserSize.x, 60});
-  Text(caption, "", 44);
+  engine::SceneObject& caption = Place(root, "Caption", {0.5f, 1}, {0, -28}, {kLanguageChooserSize.x, 56});
+  Text(caption, "", 40);
   caption.AddComponent<localization::LocalizedText>().id = "parents.language";
 
   const auto tables = localization::SOLanguageContainer::InstanceOrEmpty()->Tables();
@@ -36,7 +36,7 @@ localization::LanguageChooser& BuildLanguageChooser(engine::SceneObject& parent,
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const int column = int(i) % kChooserColumns, row = int(i) / kChooserColumns;
     const engine::Vec2 at{-rowWidth / 2 + kChoiceSize.x / 2 + float(column) * (kChoiceSize.x + kChoiceGap),
-                          -100 - float(row) * (kChoiceSize.y + kChoiceGap)};
+                          -126 - float(row) * (kChoiceSize.y + kChoiceGap)};
     engine::SceneObject& choice = Place(root, "Language_" + tables[i]->languageCode, {0.5f, 1}, at, kChoiceSize);
     auto& background = choice.AddComponent<engine::Image>();
     background.sprite = chooser.plainSprite;

@@ -79,17 +79,22 @@ TEST_F(LocalizedTextTest, EntrySettingsReachThePlainLabel) {
   container->m_DefaultLanguages = localization_testing::Table(
       "English", "en", false,
       {{{"id", "keep"}, {"message", "Keep"}, {"fontSize", -1}, {"lineSpacing", 0.5}},
-       {{"id", "big"}, {"message", "Big"}, {"fontSize", 72}, {"lineSpacing", 1.25}}});
+       {{"id", "big"}, {"message", "Big"}, {"fontSize", 72}, {"lineSpacing", 1.25}},
+       {{"id", "plain"}, {"message", "Plain"}}});
   container->languages = {container->m_DefaultLanguages};
   StartManager("en_GB", container);
   engine::Label& keep = AddLabel("keep");
   engine::Label& big = AddLabel("big");
+  engine::Label& plain = AddLabel("plain");
+  plain.lineSpacing = 1.4f;  // as the screen's builder set it
   Step();
   EXPECT_EQ(keep.text, "Keep");
   EXPECT_FLOAT_EQ(keep.fontSize, 48);
   EXPECT_FLOAT_EQ(keep.lineSpacing, 1);
   EXPECT_FLOAT_EQ(big.fontSize, 72);
   EXPECT_FLOAT_EQ(big.lineSpacing, 1.25f);
+  EXPECT_FLOAT_EQ(plain.lineSpacing, 1.4f) << "an entry without a spacing keeps the label's";
+  EXPECT_FLOAT_EQ(plain.fontSize, 48);
   EXPECT_FALSE(keep.rightToLeft);
   EXPECT_EQ(keep.alignment, engine::TextAlignment::MiddleLeft);
 }
