@@ -261,13 +261,17 @@ engine::Routine DemoPlayer::NextPage(ui::LevelScreen& screen, const std::string&
   ui::PointsManager* points = screen.PointsManager.Get();
   engine::Ref<ui::LevelPageScroller> scroller = screen.pageScroller;
   const int page = scroller ? scroller->CurrentPage() : 0;
-  engine::SceneObject* right = points ? Showing(points->buttonRight.Get(), points->buttonRight2.Get()) : nullptr;
-  if (!scroller || !right) {
-    Stuck(fmt::format("the right arrow on page {} of the {} level screen", page + 1, name));
+  // The arrow that leads on points right, or left in a right-to-left language.
+  const bool rtl = points && points->RightToLeft();
+  engine::SceneObject* on = !points ? nullptr
+                            : rtl   ? Showing(points->buttonLeft.Get(), points->buttonLeft2.Get())
+                                    : Showing(points->buttonRight.Get(), points->buttonRight2.Get());
+  if (!scroller || !on) {
+    Stuck(fmt::format("the {} arrow on page {} of the {} level screen", rtl ? "left" : "right", page + 1, name));
     co_return;
   }
   engine::Ref<ui::LevelScreen> alive = &screen;
-  co_await pointer_->Tap(DemoPointer::CenterOf(*right));
+  co_await pointer_->Tap(DemoPointer::CenterOf(*on));
   co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == page + 1; }, 2,
                    fmt::format("page {} of the {} level screen", page + 2, name));
   co_await engine::Wait(0.5f);
@@ -291,7 +295,10 @@ engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::stri
   const engine::Vec2 size = engine::Engine::Current().ScreenSize();
   while (!Failed() && alive && scroller && scroller->CurrentPage() > 0) {
     const int page = scroller->CurrentPage();
-    co_await pointer_->Swipe({size.x * 0.3f, size.y * 0.9f}, {size.x * 0.75f, size.y * 0.9f});
+    // Back is a swipe to the right, or to the left in a right-to-left language.
+    const bool rtl = alive->PointsManager && alive->PointsManager->RightToLeft();
+    const engine::Vec2 from{size.x * (rtl ? 0.75f : 0.3f), size.y * 0.9f}, to{size.x * (rtl ? 0.3f : 0.75f), size.y * 0.9f};
+    co_await pointer_->Swipe(from, to);
     co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == page - 1; }, 2,
                      fmt::format("a swipe back to page {} of the {} level screen", page, name));
     co_await engine::Wait(0.4f);
