@@ -1,6 +1,7 @@
 // The software renderer's cost for a busy game frame at 1920 x 1080: 300 textured, rotated sprites
 // and 20 labels, against a plain full-screen copy measured in the same run (the ratio is printed
-// at the end). The headless path serves tests and screenshots; play uses the accelerated renderer.
+// at the end), and the same frame when nothing on it changed (not drawn again). The headless path
+// serves tests and screenshots; play uses the accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "bench/support/ratio_reporter.h"
+#include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -95,6 +97,24 @@ void BM_SpritesAndLabels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpritesAndLabels)->Unit(benchmark::kMillisecond);
+
+/// The headless window as a shown one: its frames are drawn and presented as a display's are.
+class RenderBenchShownWindow : public engine::NullWindow {
+ public:
+  bool HasDisplay() const override { return true; }
+};
+
+// The same busy frame in a shown window while nothing on it changes: a whole engine frame (update,
+// layout, the tree walked and compared with the frame on screen) with nothing drawn.
+void BM_SpritesAndLabelsStill(benchmark::State& state) {
+  Bench b;
+  b.ui.UseWindow(std::make_unique<RenderBenchShownWindow>());
+  BuildBusyScene(b.engine);
+  const int presented = b.ui.FramesPresented();
+  for (auto _ : state) b.engine.Frame(1.0 / 60);
+  state.counters["presented"] = double(b.ui.FramesPresented() - presented);
+}
+BENCHMARK(BM_SpritesAndLabelsStill)->Unit(benchmark::kMillisecond);
 
 // The same frame on SDL's accelerated renderer without a display (the offscreen video driver: OpenGL
 // through Mesa), as play draws it; read back each frame so the time includes the GPU's work.

@@ -56,6 +56,8 @@ class Window {
   virtual void SetTextInput(bool active) = 0;
   /// False for the headless window: frames are drawn only when a picture is asked for.
   virtual bool HasDisplay() const = 0;
+  /// True once after the shown picture was lost (uncovered, resized, the GPU reset): draw it again.
+  virtual bool TakeRedrawRequest() { return false; }
 };
 
 }  // namespace engine

@@ -27,7 +27,29 @@ struct Bounds {
 void Renderer::Begin(Color clear) {
   clips_.clear();
   drawCalls_ = 0;
+  recording_ = false;
   device_->Begin(clear);
+}
+
+void Renderer::BeginRecorded(Color clear) {
+  clips_.clear();
+  drawCalls_ = 0;
+  recording_ = true;
+  record_.Begin(clear, device_->OutputSize());
+}
+
+bool Renderer::SubmitRecorded() {
+  if (!recording_) return false;
+  recording_ = false;
+  if (record_.SameAs(sent_)) return false;
+  record_.Replay(*device_);
+  std::swap(record_, sent_);
+  return true;
+}
+
+void Renderer::SetDeviceClip(const Rect* pixels) {
+  if (recording_) record_.SetClip(pixels);
+  else device_->SetClip(pixels);
 }
 
 void Renderer::End() { effects_.EndFrame(); }
@@ -43,13 +65,13 @@ void Renderer::PushClip(Rect pixels) {
                       Vec2{pixels.x + pixels.width, pixels.y}})
     b.Add(view_.Apply(corner));
   clips_.push_back(Intersect(CurrentClip(), {b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y}));
-  device_->SetClip(&clips_.back());
+  SetDeviceClip(&clips_.back());
 }
 
 void Renderer::PopClip() {
   if (clips_.empty()) return;
   clips_.pop_back();
-  device_->SetClip(clips_.empty() ? nullptr : &clips_.back());
+  SetDeviceClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 void Renderer::Draw(const UiMesh& mesh, const Affine& world, Color tint, const Material* material) {
@@ -95,8 +117,9 @@ void Renderer::Draw(const UiMesh& mesh, const Affine& world, Color tint, const M
     }
     vertices_[i] = {place.Apply(position), ToColor32(v.color * tint), texel};
   }
-  Texture* drawn = effect ? effect->texture.get() : texture;
-  device_->Draw(drawn, vertices_, mesh.indices);
+  const std::shared_ptr<Texture>& drawn = effect ? effect->texture : mesh.texture;
+  if (recording_) record_.Draw(drawn, vertices_, mesh.indices);
+  else device_->Draw(drawn.get(), vertices_, mesh.indices);
   ++drawCalls_;
 }
 

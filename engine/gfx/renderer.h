@@ -1,6 +1,7 @@
 // Renderer: draws meshes placed by 2D affine transforms onto a RenderDevice — colour modulation,
 // nested clip rectangles, and material effects (the effect's output texture is drawn in place of the
-// source, grown by its padding). It knows nothing of scene trees; the UI layer walks the tree.
+// source, grown by its padding). It knows nothing of scene trees; the UI layer walks the tree. A recorded
+// frame goes to the device only when it differs from the last one sent, so a still screen costs no drawing.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/backend/render_device.h"
 #include "engine/gfx/effect_cache.h"
+#include "engine/gfx/frame_record.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/ui_mesh.h"
 
@@ -22,8 +24,14 @@ class Renderer {
   void SetDevice(RenderDevice& device) { device_ = &device; }
   Vec2 OutputSize() const { return device_->OutputSize(); }
 
-  /// Starts a frame cleared to `clear`.
+  /// Starts a frame cleared to `clear`, drawn on the device as it goes.
   void Begin(Color clear);
+  /// Starts a frame cleared to `clear` whose calls are kept until SubmitRecorded.
+  void BeginRecorded(Color clear);
+  /// Sends the recorded frame to the device unless it repeats the last frame sent exactly; true when sent.
+  bool SubmitRecorded();
+  /// The next recorded frame is sent even if it repeats the last one (the shown picture was lost).
+  void ForgetSentFrame() { sent_.Clear(); }
   /// Ends a frame: forgets effect outputs no graphic used.
   void End();
 
@@ -49,12 +57,16 @@ class Renderer {
   int DrawCalls() const { return drawCalls_; }
 
  private:
+  void SetDeviceClip(const Rect* pixels);
+
   RenderDevice* device_;
   Affine view_;
   std::vector<Rect> clips_;
   std::vector<RenderVertex> vertices_;
   EffectCache effects_;
   int drawCalls_ = 0;
+  bool recording_ = false;
+  FrameRecord record_, sent_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <chrono>
+
 #include "engine/backend/null/null_clock.h"
 #include "engine/backend/null/null_render_device.h"
 #include "engine/backend/null/null_window.h"
@@ -14,6 +16,9 @@
 
 namespace engine {
 namespace {
+
+// Taken while the program starts (static initialisation), for the first frame's log line.
+const auto uiSystemProgramStart = std::chrono::steady_clock::now();
 
 void LayoutTree(SceneObject& o) {
   if (!o.ActiveInHierarchy()) return;
@@ -111,6 +116,8 @@ void UiSystem::Draw() {
   renderer_.Begin(clearColor);
   CanvasRenderer::DrawScenes(engine_, renderer_);
   renderer_.End();
+  // The output now holds this picture, not the one last sent: the next shown frame is drawn in full.
+  renderer_.ForgetSentFrame();
   ++framesDrawn_;
 }
 
@@ -118,8 +125,20 @@ void UiSystem::Render() {
   if (!window_->HasDisplay()) return;
   const bool vsync = QualitySettings::VSyncCount() > 0;
   if (vsync != vsync_) device_->SetVSync(vsync_ = vsync);
-  Draw();
+  if (window_->TakeRedrawRequest()) renderer_.ForgetSentFrame();
+  // The tree is walked every frame (cheap); the device draws and shows only a frame that looks different.
+  renderer_.BeginRecorded(clearColor);
+  CanvasRenderer::DrawScenes(engine_, renderer_);
+  renderer_.End();
+  if (!renderer_.SubmitRecorded()) {
+    ++framesSkipped_;
+    return;
+  }
   device_->Present();
+  ++framesDrawn_;
+  if (++framesPresented_ == 1)
+    Log::Info("ui: first frame shown {:.0f} ms after the program started",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiSystemProgramStart).count());
 }
 
 bool UiSystem::RenderInto(SceneObject& root, RenderTarget& target, engine::Rect area, Color clear) {

@@ -1,7 +1,8 @@
 // UiSystem: the engine module that owns the window, the render device, the text rasteriser and the
 // clock, and runs their frame phases: platform events (window events to Input, pause and focus changes
 // to every active component, the screen's size to Screen and the engine root), layout (the layout controllers, parents first) and render. With a
-// display every frame is drawn and shown; headless, frames are drawn only when a picture is asked for
+// display a frame is drawn and shown when it looks different from the last one shown (or the window lost
+// its picture), so a still screen costs no drawing; headless, frames are drawn only when a picture is asked for
 // (Capture, SaveScreenshot), so long headless runs cost no drawing.
 // Created on first use with the headless backends (a 1920x1080 null window, a device that draws
 // nothing, no fonts); the game or a test hands it real ones.
@@ -62,6 +63,10 @@ class UiSystem : public EngineModule {
   bool RenderInto(SceneObject& root, RenderTarget& target, engine::Rect area, Color clear = Color::Clear());
   /// Frames drawn since the module started.
   int FramesDrawn() const { return framesDrawn_; }
+  /// Frames shown on the display; a frame that would look exactly like the last one shown is not.
+  int FramesPresented() const { return framesPresented_; }
+  /// Frames not drawn because nothing on them changed.
+  int FramesSkipped() const { return framesSkipped_; }
 
   /// The device back button (Escape) was pressed this frame.
   Event<> BackPressed;
@@ -84,6 +89,8 @@ class UiSystem : public EngineModule {
   bool quit_ = false;
   bool vsync_ = false;
   int framesDrawn_ = 0;
+  int framesPresented_ = 0;
+  int framesSkipped_ = 0;
 };
 
 }  // namespace engine

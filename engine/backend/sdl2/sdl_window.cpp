@@ -65,6 +65,8 @@ void SdlWindow::Pointer(const InputEvent& e, std::vector<InputEvent>& out) {
 }
 
 void SdlWindow::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& out) {
+  // Any change to the window may have cost the picture on it; the next frame is drawn again.
+  if (e.event != SDL_WINDOWEVENT_MOVED && e.event != SDL_WINDOWEVENT_ENTER) redraw_ = true;
   switch (e.event) {
     case SDL_WINDOWEVENT_MINIMIZED: presses_.Pause(out); break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -86,6 +88,8 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
       case SDL_APP_WILLENTERBACKGROUND: presses_.Pause(out); break;
       case SDL_APP_DIDENTERFOREGROUND: presses_.Resume(out); break;
       case SDL_WINDOWEVENT: WindowEvent(e.window, out); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself is reported below

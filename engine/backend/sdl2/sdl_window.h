@@ -4,6 +4,8 @@
 // system interrupts (focus lost, paused, mouse leaving the window while pressed) ends in PointerCancel.
 #pragma once
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/backend/press_tracker.h"
@@ -22,6 +24,7 @@ class SdlWindow : public Window {
   bool Fullscreen() const override;
   void SetTextInput(bool active) override;
   bool HasDisplay() const override { return true; }
+  bool TakeRedrawRequest() override { return std::exchange(redraw_, false); }
 
  private:
   Vec2 WindowPixels() const;
@@ -34,6 +37,7 @@ class SdlWindow : public Window {
   SDL_Window* window_;
   int logicalWidth_, logicalHeight_;
   PressTracker presses_;
+  bool redraw_ = true;  // the first frame and every lost picture are drawn
 };
 
 }  // namespace engine::sdl

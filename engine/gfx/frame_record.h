@@ -1,0 +1,52 @@
+// FrameRecord: one frame's device calls kept in order (the clear colour, the clips, every draw with the
+// texture, its version and filter as drawn), so a frame exactly like the last one shown is recognised and
+// not drawn again. It holds the textures it names: none can be freed and another take its address.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/backend/render_device.h"
+
+namespace engine {
+
+class FrameRecord {
+ public:
+  /// Forgets what was recorded and starts a frame cleared to `clear` on an output of `outputSize`.
+  void Begin(Color clear, Vec2 outputSize);
+  /// Records a clip change (null: no clip).
+  void SetClip(const Rect* pixels);
+  /// Records a draw of `texture` (null: solid colours).
+  void Draw(const std::shared_ptr<Texture>& texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
+  /// True when both hold the same calls with the same textures at the same versions and filters.
+  bool SameAs(const FrameRecord& other) const;
+  /// Sends the recorded calls to `device`, the clear first.
+  void Replay(RenderDevice& device) const;
+  /// Empties the record: it matches no frame.
+  void Clear();
+  /// Draw calls recorded.
+  int Draws() const { return draws_; }
+
+ private:
+  struct Call {
+    enum class Kind : std::uint8_t { Clip, NoClip, Draw } kind;
+    Rect clip;
+    Texture* texture;
+    std::uint64_t version;
+    FilterMode filter;
+    std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    bool operator==(const Call&) const = default;
+  };
+  bool started_ = false;
+  Color clear_;
+  Vec2 size_;
+  std::vector<Call> calls_;
+  std::vector<RenderVertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::shared_ptr<Texture>> textures_;
+  int draws_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// The headless window as if it had a display: every frame runs the render phase the way it does in a
+// real window (drawn and presented only when it looks different), into the test's software surface.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/backend/null/null_window.h"
+#include "engine/gfx/texture.h"
+
+namespace testing_support {
+
+class ShownNullWindow : public engine::NullWindow {
+ public:
+  bool HasDisplay() const override { return true; }
+  bool TakeRedrawRequest() override { return std::exchange(lostPicture, false); }
+  /// Set to pretend the window was uncovered: the next frame is drawn again.
+  bool lostPicture = false;
+};
+
+/// The first pixel where two pictures differ, as "(x, y)", or empty when they are identical.
+inline std::string FirstDifference(const engine::Texture& a, const engine::Texture& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return {};
+}
+
+}  // namespace testing_support
