@@ -43,6 +43,11 @@ Scene& Engine::CreateScene(std::string name) {
 void Engine::UnloadScene(Scene& scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
+  // The running routine's frame and its component would be freed under it; the scene stays instead.
+  if (routines_.IsRunningIn(scene)) {
+    PLAYROOM_ASSERT(false, "a routine of a component of this scene is running: unload it from a routine that outlives the scene");
+    return;
+  }
   std::unique_ptr<Scene> doomed = std::move(*it);
   scenes_.erase(it);
   if (persistent_ == doomed.get()) persistent_ = nullptr;

@@ -48,7 +48,8 @@ class Engine {
   void Frame(double dt);
 
   Scene& CreateScene(std::string name);
-  /// Destroys a scene and everything in it (its OnDestroy calls run first).
+  /// Destroys a scene and everything in it (its OnDestroy calls run first). Asserts, and keeps the scene,
+  /// when called from a routine owned by a component of that scene.
   void UnloadScene(Scene& scene);
   std::size_t SceneCount() const { return scenes_.size(); }
   Scene& SceneAt(std::size_t i) const { return *scenes_[i]; }

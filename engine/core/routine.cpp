@@ -146,6 +146,13 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return t && t->root && !t->done && !t->stopped;
 }
 
+bool RoutineScheduler::IsRunningIn(const Scene& scene) const {
+  return std::any_of(tasks_.begin(), tasks_.end(), [&](const std::unique_ptr<RoutineTask>& t) {
+    const Component* owner = t->owner.Get();
+    return t->running && owner && owner->Owner().GetScene() == &scene;
+  });
+}
+
 std::size_t RoutineScheduler::Count() const {
   return std::size_t(std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->root && !t->stopped; }));
 }

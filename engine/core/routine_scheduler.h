@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 struct RoutineTask {
   std::uint64_t id = 0;
   Ref<Component> owner;
@@ -37,6 +39,8 @@ class RoutineScheduler {
   void StopAllOf(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
   std::size_t Count() const;
+  /// True while a routine owned by a component of `scene` is executing (between a resume and its next await).
+  bool IsRunningIn(const Scene& scene) const;
 
   /// Frame steps.
   void ResumeFixedStep();

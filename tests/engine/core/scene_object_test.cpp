@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/assert.h"
 #include "engine/core/services.h"
 #include "tests/support/engine_fixture.h"
 
@@ -97,6 +98,47 @@ TEST_F(SceneObjectTest, DontDestroyOnLoadSurvivesUnloadingItsScene) {
   EXPECT_TRUE(keep);
   EXPECT_FALSE(temp);
   EXPECT_EQ(engine.Find("keeper/manager"), &child);
+}
+
+// A routine that unloads its own component's scene would go on running in freed memory: the engine
+// asserts and keeps the scene. A routine owned by a kept-alive component unloads the scene it replaces.
+class SceneUnloader : public Component {
+ public:
+  engine::Routine UnloadAfterAFrame(engine::Scene& doomed) {
+    co_await engine::NextFrame();
+    engine::Engine::Current().UnloadScene(doomed);
+    finished = true;
+  }
+  bool finished = false;
+};
+
+struct UnloadCase {
+  const char* name;
+  bool ownerKeptAlive;
+  bool expectAssert;
+};
+
+TEST_F(SceneObjectTest, UnloadingTheSceneOfTheRunningRoutineAssertsAndKeepsIt) {
+  for (const UnloadCase& c : {UnloadCase{"own_scene", false, true}, UnloadCase{"kept_alive_owner", true, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string levelName = std::string("Level-") + c.name;
+    engine::Scene& level = engine.CreateScene(levelName);
+    SceneObject& host = level.CreateObject("unloader");
+    if (c.ownerKeptAlive) host.DontDestroyOnLoad();
+    auto& unloader = host.AddComponent<SceneUnloader>();
+    std::vector<std::string> asserts;
+    auto previous = engine::SetAssertHandler(
+        [&](std::string_view, std::string_view message, std::string_view, int) { asserts.emplace_back(message); });
+    unloader.StartRoutine(unloader.UnloadAfterAFrame(level));
+    Step();
+    engine::SetAssertHandler(previous);
+    EXPECT_EQ(asserts.size(), c.expectAssert ? 1u : 0u);
+    EXPECT_EQ(engine.FindScene(levelName) != nullptr, c.expectAssert) << "the scene stays only when unloading it was refused";
+    EXPECT_TRUE(unloader.finished) << "the routine runs on to its end either way";
+    if (c.ownerKeptAlive) host.Destroy();
+    else engine.UnloadScene(level);
+    Step();
+  }
 }
 
 }  // namespace
