@@ -59,12 +59,8 @@ class Const {
   static constexpr std::string_view IMAGES_PATH = "Images_14";
   static constexpr std::string_view BG_PATH = "BgFolder_14";
 
-  /// Width and height (pixels) of the pictures copied by the level catalogue.
+  /// Width and height (pixels) of the pictures copied by the level catalogue (RGBA, 8 bits a channel).
   static constexpr engine::Vec2 size{1024, 1024};
-  /// Pixel formats of pictures.
-  enum class TextureFormat { RGBA32 };
-  /// The format of those copies: RGBA, 8 bits a channel.
-  static constexpr TextureFormat textureFormat = TextureFormat::RGBA32;
   /// The scale of a put-in object's image when it lands on its target.
   static constexpr engine::Vec3 TargetScale{0.95f, 0.95f, 0.95f};
 };

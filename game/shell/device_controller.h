@@ -14,8 +14,6 @@ namespace shell {
 
 class DeviceController : public PerstitentObject<DeviceController> {
  public:
-  static constexpr float PhoneConst = 1.33f;
-
   /// Screen width / height, in pixels, as measured at start.
   float ScreenProportions = 0;
 
