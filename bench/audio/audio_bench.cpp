@@ -1,6 +1,6 @@
 // What mixing one frame of sound costs (1/60 s at 48 kHz, stereo float) with several voices playing
 // pitched loops, against copying the same number of samples, measured in the same run.
-// Run: build/<preset>/bench/audio/audio_bench   (compare BM_Mix/N against BM_CopyFrame)
+// Run: build/<preset>/bench/audio/audio_bench   (prints BM_Mix/N as a multiple of BM_CopyFrame)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 
@@ -56,4 +57,10 @@ BENCHMARK(BM_Mix)->Arg(1)->Arg(8)->Arg(32);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench_support::RatioReporter reporter("BM_CopyFrame", "x copying one frame of stereo samples");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

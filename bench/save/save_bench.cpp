@@ -1,11 +1,12 @@
 // What a tagged preference costs against a plain one, measured in the same run: the game reads the
 // sound switch on every sound played and records progress on every completed level.
-// Run: build/<preset>/bench/save/save_bench   (compare each pair: tagged / plain)
+// Run: build/<preset>/bench/save/save_bench   (prints each pair's ratio: tagged / plain)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
@@ -72,4 +73,11 @@ BENCHMARK(BM_RecordCompletion);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench_support::RatioReporter reporter("BM_PlainRead", "x a plain preference read");
+  reporter.Against("BM_RecordCompletion", "BM_PlainWrite", "x a plain preference write");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
