@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/json_int.h"
 #include "engine/motion/parsed_text_cache.h"
 #include "engine/platform/resources.h"
 
@@ -108,7 +109,13 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
     if (b.contains("color") && b["color"].is_array() && b["color"].size() == 4)
       bone.color = {b["color"][0].get<float>(), b["color"][1].get<float>(), b["color"][2].get<float>(),
                     b["color"][3].get<float>()};
-    bone.drawOrder = b.value("order", int(data->bones.size()));
+    bone.drawOrder = int(data->bones.size());
+    if (b.contains("order")) {
+      if (auto order = JsonInt(b["order"], -1000000, 1000000))
+        bone.drawOrder = *order;
+      else
+        Log::Error("Skeleton {}: bone \"{}\" has an order that is not a whole number in range", name, bone.name);
+    }
     bone.spritePath = b.value("sprite", "");
     if (!bone.spritePath.empty()) {
       bone.sprite = Resources::Load<Sprite>(bone.spritePath);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <exception>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -17,6 +19,7 @@ struct CacheKey {
 struct ResourcesState {
   std::filesystem::path root;
   std::map<CacheKey, std::shared_ptr<void>> cache;
+  std::set<CacheKey> failed;  // missing or unusable: said once, not tried again this run
 };
 ResourcesState& ResourcesStore() {
   static ResourcesState state;
@@ -50,6 +53,7 @@ std::unordered_map<std::type_index, Resources::Entry>& Resources::Registry() {
 void Resources::SetRoot(const std::filesystem::path& root) {
   ResourcesStore().root = root;
   ResourcesStore().cache.clear();
+  ResourcesStore().failed.clear();
 }
 
 const std::filesystem::path& Resources::Root() { return ResourcesStore().root; }
@@ -67,7 +71,9 @@ std::filesystem::path Resources::Resolve(std::type_index type, std::string_view 
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path, bool required) {
   CacheKey key{type, std::string(path)};
-  if (auto hit = ResourcesStore().cache.find(key); hit != ResourcesStore().cache.end()) return hit->second;
+  ResourcesState& state = ResourcesStore();
+  if (auto hit = state.cache.find(key); hit != state.cache.end()) return hit->second;
+  if (state.failed.contains(key)) return nullptr;
   auto reg = Registry().find(type);
   if (reg == Registry().end()) {
     Log::Error("no loader registered for the asset type of \"{}\"", path);
@@ -75,15 +81,27 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
   }
   std::filesystem::path file = Resolve(type, path);
   if (file.empty()) {
-    if (required) Log::Error("missing asset \"{}\"", path);
+    if (required) {
+      Log::Error("missing asset \"{}\"", path);
+      state.failed.insert(std::move(key));
+    }
     return nullptr;
   }
-  std::shared_ptr<void> asset = reg->second.load(file);
+  std::shared_ptr<void> asset;
+  try {
+    asset = reg->second.load(file);
+  } catch (const std::exception& e) {
+    // A field of the wrong kind in an authored file: the game goes on without that asset.
+    Log::Error("unusable asset \"{}\" ({}): {}", path, file.string(), e.what());
+    state.failed.insert(std::move(key));
+    return nullptr;
+  }
   if (!asset) {
     Log::Error("unreadable asset \"{}\" ({})", path, file.string());
+    state.failed.insert(std::move(key));
     return nullptr;
   }
-  ResourcesStore().cache[key] = asset;
+  state.cache[key] = asset;
   return asset;
 }
 
@@ -108,6 +126,7 @@ std::vector<std::string> Resources::ListFolder(std::type_index type, std::string
 
 void Resources::Unload(std::string_view path) {
   std::erase_if(ResourcesStore().cache, [&](const auto& kv) { return kv.first.path == path; });
+  std::erase_if(ResourcesStore().failed, [&](const CacheKey& key) { return key.path == path; });
 }
 
 void Resources::UnloadUnused() {

@@ -1,6 +1,7 @@
 // Resources: content loaded by resource path ("Sounds/Click", "OutLines/p_cat") from the baked tree.
 // Each asset type registers a loader with the file extensions it reads. A missing or unreadable asset
-// is one log line and an empty result, never a crash.
+// (a loader that throws counts as unreadable) is one log line and an empty result, never a crash; the
+// failure is remembered until Unload or SetRoot, so a broken asset is neither retried nor logged again.
 // Thread contract: main thread only (the cache is unguarded); a worker job gets what it needs loaded first.
 #pragma once
 

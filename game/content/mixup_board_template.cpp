@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_int.h"
 #include "engine/core/log.h"
 #include "game/content/json_fields.h"
 
@@ -15,7 +16,11 @@ std::shared_ptr<MixupBoardTemplate> MixupBoardTemplate::FromJson(const nlohmann:
   if (!doc.is_object()) return fail("not a JSON object");
   auto t = std::make_shared<MixupBoardTemplate>();
   t->name = doc.value("name", "");
-  t->level = doc.value("level", 0);
+  if (doc.contains("level")) {
+    auto level = engine::JsonInt(doc["level"], 0, 1000000);
+    if (!level) return fail("\"level\" is not a level number");
+    t->level = *level;
+  }
   t->picture = doc.value("picture", "");
   t->title = doc.value("title", "");
   t->scale = doc.value("scale", 1.0f);

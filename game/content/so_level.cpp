@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_int.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"
@@ -38,8 +39,9 @@ void SOLevel::Clean() {
 
 bool SOLevel::ReadFields(const nlohmann::json& doc) {
   if (auto it = doc.find("levelNum"); it != doc.end()) {
-    if (!it->is_number_integer()) return false;
-    levelNum = it->get<std::int32_t>();
+    const auto number = it->is_number_integer() ? engine::JsonInt(*it, 0, 1000000) : std::nullopt;
+    if (!number) return false;
+    levelNum = *number;
   }
   return ReadSprite(doc, "levelIcon", levelIcon) && ReadSprite(doc, "BG", BG) && ReadSprite(doc, "LevelBG", LevelBG);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_int.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"
@@ -72,7 +73,10 @@ std::shared_ptr<SOLevelsContainer> SOLevelsContainer::FromJson(const nlohmann::j
       container->levels.push_back(std::move(entry));
       continue;
     }
-    const int type = game.value("GameType", int(container->levels.size()) + 1);
+    const int expected = int(container->levels.size()) + 1;
+    const auto stored = game.contains("GameType") ? engine::JsonInt(game["GameType"]) : std::optional<int>(expected);
+    const int type = stored.value_or(expected);
+    if (!stored) engine::Log::Error("SOLevelsContainer: entry {} has a GameType that is not a whole number", expected - 1);
     entry.GameType = shell::GameType(type);
     if (type != int(container->levels.size()) + 1)
       engine::Log::Error("SOLevelsContainer: entry {} holds GameType {}", container->levels.size(), type);

@@ -31,7 +31,7 @@ std::shared_ptr<void> LoadConfigAsset(const std::filesystem::path& file,
 template <class T>
 class ConfigAssetBase {
  public:
-  /// The single instance; null (the resources log why) while the asset cannot be loaded: the next call tries again.
+  /// The single instance; null (the resources log why, once for the run) while the asset cannot be loaded.
   static std::shared_ptr<T> Instance() {
     if (!instance) {
       RegisterLoader();

@@ -45,10 +45,12 @@ TEST_F(ConfigAssetBaseTest, LoadsFromTheConfigFolderOnFirstUseAndKeepsTheInstanc
   EXPECT_EQ(EncryptKey::Instance()->Key(), "first");
 }
 
-TEST_F(ConfigAssetBaseTest, AMissingAssetIsEmptyAndTheNextAccessTriesAgain) {
+TEST_F(ConfigAssetBaseTest, AMissingAssetIsEmptyAndSaidOnceUntilTheInstanceIsReset) {
+  EXPECT_FALSE(EncryptKey::Instance());
   EXPECT_FALSE(EncryptKey::Instance());
   EXPECT_EQ(log.Count("Configs/EncryptKey", engine::LogLevel::Error), 1);
   WriteAsset(R"({"key": "late"})");
+  EncryptKey::ResetInstance();
   ASSERT_TRUE(EncryptKey::Instance());
   EXPECT_EQ(EncryptKey::Instance()->Key(), "late");
 }
