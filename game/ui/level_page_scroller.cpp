@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "game/audio/sounds_titles.h"
 #include "game/localization/localization_manager.h"
 #include "game/save/level_status_controller.h"
@@ -48,6 +49,12 @@ void LevelPageScroller::FollowLanguage() {
 
 void LevelPageScroller::SetRightToLeft(bool rightToLeft) {
   if (scrollView) {
+    // Each page's tiles read from the top right too, like the text of the language.
+    if (engine::SceneObject* pages = scrollView->content.Get())
+      for (std::size_t i = 0; i < pages->ChildCount(); ++i)
+        if (auto* grid = pages->Child(i).GetComponent<engine::GridLayoutGroup>())
+          grid->startCorner = rightToLeft ? engine::GridLayoutGroup::Corner::UpperRight
+                                          : engine::GridLayoutGroup::Corner::UpperLeft;
     scrollView->rightToLeft = rightToLeft;
     scrollView->UpdateLayout();
   }
