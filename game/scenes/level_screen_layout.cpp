@@ -9,7 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "game/content/so_levels_container.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/ui/back_control.h"
 #include "game/ui/grid_layout_fitter.h"
 #include "game/ui/level_item.h"
@@ -24,6 +24,13 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 /// Layout units between the rows; the fitter sizes the square cells to the screen's height.
 constexpr float kRowSpacing = 30;
+/// The number badge and the completion star in the tile's corners (tiles are 200 units).
+constexpr engine::Vec2 kTileBadgeSize{76, 58};
+constexpr float kTileStarSize = 56;
+/// The page dots: their spacing and touch areas, and the row's height above the safe area's foot.
+constexpr float kDotSpacing = 120;
+constexpr float kDotTouch = 120;
+constexpr float kDotRowY = 62;
 
 /// The per-game art in game order (index game - 1: Mixup, Put-in, Jigsaw, Painting).
 std::vector<std::shared_ptr<engine::Sprite>> PerGame(const std::array<const char*, 4>& names) {
@@ -40,10 +47,11 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   item.image = &tile.AddComponent<engine::Image>();
   item.image->sprite = bgs[1];
   tile.AddComponent<engine::Button>().targetGraphic = item.image;
-  // The picture in the tile's light centre, the number in a band at its foot.
+  // The picture in the tile's light centre; the number in a badge in the bottom-left corner and the
+  // completion star in the top-right one, clear of the subject's feet and wheels.
   engine::SceneObject& icon = Fill(tile, "Icon");
-  icon.Rect().anchorMin = {0.2f, 0.35f};
-  icon.Rect().anchorMax = {0.8f, 0.87f};
+  icon.Rect().anchorMin = {0.21f, 0.24f};
+  icon.Rect().anchorMax = {0.81f, 0.84f};
   item.levelIcon = &icon.AddComponent<engine::Image>();
   item.levelIcon->preserveAspect = true;
   item.levelIcon->raycastTarget = false;
@@ -54,22 +62,27 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   item.paintingOutline->preserveAspect = true;
   item.paintingOutline->raycastTarget = false;
   engine::SceneObject& border = Fill(tile, "Border");
-  border.Rect().anchorMin = {0.17f, 0.32f};
-  border.Rect().anchorMax = {0.83f, 0.9f};
+  border.Rect().anchorMin = {0.18f, 0.21f};
+  border.Rect().anchorMax = {0.84f, 0.87f};
   item.border = &border.AddComponent<engine::RawImage>();
   item.border->color = {1, 1, 1, 0};
   item.border->raycastTarget = false;
-  // A soft round badge keeps the number readable over a full-tile picture (the Jigsaw tiles).
   engine::SceneObject& badge = Fill(tile, "NumberBadge");
-  badge.Rect().anchorMin = badge.Rect().anchorMax = {0.5f, 0.245f};
-  badge.Rect().sizeDelta = {80, 60};
+  badge.Rect().anchorMin = badge.Rect().anchorMax = {0, 0};
+  badge.Rect().anchoredPosition = {kTileBadgeSize.x / 2 - 2, kTileBadgeSize.y / 2};
+  badge.Rect().sizeDelta = kTileBadgeSize;
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.sprite = UiArt("number_badge");
   badgeImage.raycastTarget = false;
-  engine::SceneObject& number = Fill(tile, "Number");
-  number.Rect().anchorMin = {0.2f, 0.13f};
-  number.Rect().anchorMax = {0.8f, 0.36f};
-  item.levelText = &Text(number, std::to_string(index + 1), 44);
+  item.levelText = &Text(Fill(badge, "Number"), std::to_string(index + 1), 40);
+  engine::SceneObject& star = Fill(tile, "DoneStar");
+  star.Rect().anchorMin = star.Rect().anchorMax = {1, 1};
+  star.Rect().anchoredPosition = {-kTileStarSize / 2 - 6, -kTileStarSize / 2 - 6};
+  star.Rect().sizeDelta = {kTileStarSize, kTileStarSize};
+  item.doneStar = &star.AddComponent<engine::Image>();
+  item.doneStar->sprite = UiArt("tile_done_star");
+  item.doneStar->raycastTarget = false;
+  star.SetActive(false);
   auto& animator = tile.AddComponent<engine::Animator>();
   animator.controllerPath = "Animations/Levels/LevelItem";
   item.animator = &animator;
@@ -94,8 +107,9 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   screen.levelsBg = PerGame({"levels_background", "levels_background", "levels_background", "levels_background"});
   const auto tileArt = PerGame({"tile_mixup", "tile_putin", "tile_jigsaw", "tile_painting"});
 
-  // The pages, side by side under a mask; a swipe anywhere on the screen turns them.
-  engine::SceneObject& view = Fill(root, "Pages");
+  // The pages, side by side under a mask; a swipe anywhere above the dots turns them. The tiles are
+  // centred in the pages, so the pages end above the dot row to keep the dots clear of the tiles.
+  engine::SceneObject& view = Inset(root, "Pages", 0, 0, 0, kDotRowY + kDotTouch / 2);
   view.AddComponent<engine::RectMask>();
   view.AddComponent<engine::Image>().color = {1, 1, 1, 0};  // takes the swipes between the tiles
   auto& paged = view.AddComponent<engine::PagedScrollView>();
@@ -119,13 +133,18 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   }
 
   engine::SceneObject& safe = SafePanel(root);
-  auto& points = Place(safe, "Points", {0.5f, 0}, {0, 42}, {float(pages) * 70, 60}).AddComponent<ui::PointsManager>();
+  // A tap on a dot turns to its page, so each dot sits on a touch area a child's finger can hit.
+  auto& points = Place(safe, "Points", {0.5f, 0}, {0, kDotRowY}, {float(pages) * kDotSpacing, kDotTouch})
+                     .AddComponent<ui::PointsManager>();
+  points.dotSpacing = kDotSpacing;
   for (int p = 0; p < pages; ++p) {
-    engine::SceneObject& dot =
-        Place(points.Owner(), "Dot" + std::to_string(p + 1), {0.5f, 0.5f}, {(float(p) - (pages - 1) / 2.0f) * 70, 0},
-              {48, 48});
+    engine::SceneObject& dot = Place(points.Owner(), "Dot" + std::to_string(p + 1), {0.5f, 0.5f},
+                                     {(float(p) - (pages - 1) / 2.0f) * kDotSpacing, 0}, {kDotTouch, kDotTouch});
+    auto& touch = dot.AddComponent<engine::Image>();
+    touch.color = {1, 1, 1, 0};
+    dot.AddComponent<engine::Button>().targetGraphic = &touch;
     auto& point = dot.AddComponent<ui::SelectedPoint>();
-    point.MyImage = &Picture(dot, "page_dot_off");
+    point.MyImage = &Picture(Place(dot, "Art", {0.5f, 0.5f}, {0, 0}, {48, 48}), "page_dot_off");
     point.selected = UiArt("page_dot_on");
     point.deselected = UiArt("page_dot_off");
     points.selectedPoints.emplace_back(&point);
@@ -137,8 +156,8 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   screen.tabletPanel = &tablet;
   points.buttonLeft = &Arrow(phone, "ArrowLeft", false, {0, 0.5f}, {130, -20}, 160);
   points.buttonRight = &Arrow(phone, "ArrowRight", true, {1, 0.5f}, {-130, -20}, 160);
-  points.buttonLeft2 = &Arrow(tablet, "ArrowLeft", false, {0.5f, 0}, {-float(pages) * 35 - 110, 72}, 130);
-  points.buttonRight2 = &Arrow(tablet, "ArrowRight", true, {0.5f, 0}, {float(pages) * 35 + 110, 72}, 130);
+  points.buttonLeft2 = &Arrow(tablet, "ArrowLeft", false, {0.5f, 0}, {-float(pages) * kDotSpacing / 2 - 100, kDotRowY + 10}, 130);
+  points.buttonRight2 = &Arrow(tablet, "ArrowRight", true, {0.5f, 0}, {float(pages) * kDotSpacing / 2 + 100, kDotRowY + 10}, 130);
 
   auto& scroller = view.AddComponent<ui::LevelPageScroller>();
   scroller.scrollView = &paged;

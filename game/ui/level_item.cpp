@@ -11,9 +11,10 @@
 #include "game/content/so_painting.h"
 #include "game/content/so_levels_container.h"
 #include "game/save/level_status_controller.h"
+#include "game/save/save_manager.h"
 #include "game/shell/const.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 
 namespace ui {
@@ -34,6 +35,8 @@ void LevelItem::Awake() {
 
 void LevelItem::OnEnable() {
   if (animator && animator->Controller()) animator->Play("Idle");
+  // Back from a level the child may just have completed.
+  if (lastLevel) ShowDoneStar();
 }
 
 void LevelItem::Subscribe() {
@@ -64,8 +67,10 @@ void LevelItem::CheckPage(int n) {
   }
   parentNumber = PageIndex();
   if (parentNumber < n - 1 || parentNumber > n + 1) return;
-  if (_isItemLoaded) Owner().SetActive(true);
-  else LoadItem(itemGameIndex, itemLevelIndex);
+  if (_isItemLoaded) {
+    Owner().SetActive(true);
+    ShowDoneStar();
+  } else LoadItem(itemGameIndex, itemLevelIndex);
 }
 
 void LevelItem::CheckClostBtn(int n) {
@@ -119,12 +124,13 @@ void LevelItem::InitLevel(const content::SOLevel& record) {
 
 void LevelItem::LevelDepended(const content::SOLevel& record) {
   const int game = record.GameType;
-  Show(levelIcon.Get(), game != shell::Jigsaw);
+  Show(levelIcon.Get(), true);
   Show(paintingOutline.Get(), false);
   Show(border.Get(), false);
+  ShowDoneStar();
+  // Every game's tile is framed alike: its game's tile art with the picture in the light centre.
   if (image) {
     if (record.BG.IsSet()) image->sprite = record.BG.Get();
-    else if (game == shell::Jigsaw) image->sprite = Icon(game, record.levelNum - 1);
     else if (game >= 1 && game <= int(itemsBg.size())) image->sprite = itemsBg[std::size_t(game - 1)];
   }
   if (game != shell::Painting) return;
@@ -143,6 +149,11 @@ void LevelItem::ShowSavedPainting() {
   auto* painting = dynamic_cast<content::SOPainting*>(lastLevel.get());
   if (painting && painting->linesOnly.IsSet()) paintingOutline->sprite = painting->linesOnly.Get();
   else Show(paintingOutline.Get(), false);
+}
+
+void LevelItem::ShowDoneStar() {
+  if (!doneStar || !lastLevel) return;
+  Show(doneStar.Get(), save::SaveManager::IsLevelComplete(lastLevel->GameType, lastLevel->levelNum));
 }
 
 void LevelItem::CheckImg(int n) {

@@ -1,9 +1,9 @@
 // LevelItem: one tile of the level screen. It is assigned a level index by the screen, loads that
 // level's record when its page or a neighbouring page opens, shows the number, icon and background
-// (for painting levels the child's saved colouring under the line drawing), and on a tap plays "Big"
-// and starts the level 2 s later. Its parent's sibling index is its page index.
+// (for painting levels the child's saved colouring under the line drawing), a star in the corner once
+// the level has been completed, and on a tap plays "Big" and starts the level 2 s later. Its parent's sibling index is its page index.
 // Scene fields: levelText, image, levelIcon, itemsBg (one sprite per game, index game - 1),
-// paintingOutline, border, animator (states "Idle" and "Big"); iconsContainer (default: the
+// paintingOutline, border, doneStar, animator (states "Idle" and "Big"); iconsContainer (default: the
 // "Configs/IconsContainer" asset); soundsManager, sceneController (default: the service lookup).
 // A Button on the tile's own object is bound to OnClick when the tile is created.
 #pragma once
@@ -34,6 +34,8 @@ class LevelItem : public engine::Component {
   std::vector<std::shared_ptr<engine::Sprite>> itemsBg;
   engine::Ref<engine::Image> paintingOutline;
   engine::Ref<engine::RawImage> border;
+  /// Shown while the tagged progress counts at least one completion of the tile's level.
+  engine::Ref<engine::Image> doneStar;
   engine::Ref<engine::Animator> animator;
   /// The saved painting shown now; replaced (and released) on every reload.
   std::shared_ptr<engine::Texture> tempTex;
@@ -83,6 +85,8 @@ class LevelItem : public engine::Component {
   void LevelDepended(const content::SOLevel& record);
   /// Loads this level's saved painting into tempTex and shows it in levelIcon when there is one.
   void ShowSavedPainting();
+  /// Shows doneStar when the loaded level has been completed.
+  void ShowDoneStar();
   const std::vector<content::SpriteRef>* IconList(int game) const;
   std::shared_ptr<engine::Sprite> Icon(int game, int index) const;
   void ClickTimersDone();

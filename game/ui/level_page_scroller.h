@@ -31,6 +31,12 @@ class LevelPageScroller : public engine::Component {
   /// One page on / back, with the "PageSwipe" sound.
   void NextPage();
   void PreviousPage();
+  /// Turns to `page` (a tap on its dot), with the "PageSwipe" sound unless it is already open.
+  void TurnToPage(int page) {
+    if (!scrollView || page == CurrentPage()) return;
+    PlaySwipe();
+    scrollView->GoToPage(page);
+  }
   /// Lays pages, dots and arrows out from the right (true) or the left, keeping the current page.
   void SetRightToLeft(bool rightToLeft);
 

@@ -25,13 +25,15 @@ class PointsManager : public engine::Component {
   engine::Ref<engine::SceneObject> buttonLeft2;
   /// Index of the last page.
   int pages = 0;
+  /// Layout units between the dots' centres; the shown dots are centred on the row (0: left where built).
+  float dotSpacing = 0;
 
   /// Whether the pages run from the right (set through SetRightToLeft).
   bool RightToLeft() const { return rightToLeft_; }
   /// Puts the dots in the reading order of the language and lets the arrows follow it.
   void SetRightToLeft(bool rightToLeft);
 
-  /// Stores the last page index; dot i is shown when i <= pages.
+  /// Stores the last page index; dot i is shown when i <= pages, the shown ones centred.
   void SetPagesNum(int pages);
   /// Arrows and dots for the scroller's current page.
   void PageChanged();
@@ -40,6 +42,8 @@ class PointsManager : public engine::Component {
   void ButtonsActive(int page);
 
  protected:
+  /// Binds a tap on each dot that has a Button to turning to its page.
+  void Awake() override;
   void OnEnable() override { HideArrows(); }
   void OnDisable() override { HideArrows(); }
 

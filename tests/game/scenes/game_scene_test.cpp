@@ -16,7 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "game/save/encrypt_key.h"
 #include "game/scenes/game_scene.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/complete_level_window.h"
 #include "game/ui/contact_window.h"
@@ -29,8 +29,9 @@
 #include "game/ui/screen_manager.h"
 #include "game/ui/level_screen.h"
 #include "game/ui/level_page_scroller.h"
+#include "game/ui/points_manager.h"
 #include "game/flow/games_handler.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/support/temp_data_dir.h"
 #include "tests/support/ui_fixture.h"
 
@@ -139,6 +140,51 @@ TEST_P(GameSceneTest, EveryParentsWindowControlIsBigAndInsideTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneTest, ::testing::Values("", "phone", "tablet"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "desktop"); });
+
+// Screen shapes with notches and home indicators, besides the plain ones.
+class ScreenShapesTest : public GameSceneTest {
+ protected:
+  /// The rectangle `o` covers on screen, pixels.
+  static engine::Rect OnScreen(const SceneObject& o) {
+    auto c = o.Rect().WorldCorners();
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+  }
+  /// Pixels between two rectangles (negative when they overlap).
+  static float Gap(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max(a.x - (b.x + b.width), b.x - (a.x + a.width));
+    const float dy = std::max(a.y - (b.y + b.height), b.y - (a.y + a.height));
+    return std::max(dx, dy);
+  }
+};
+
+TEST_P(ScreenShapesTest, ThePageDotsAreCentredInTheSafeAreaAndClearOfTheTiles) {
+  Start(GetParam());
+  auto* manager = engine.FindObjectOfType<ui::ScreenManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->ShowLevels(shell::Merge);  // two pages
+  RunFor(1.0);
+  ui::PointsManager* points = manager->levelScreen->PointsManager.Get();
+  ASSERT_NE(points, nullptr);
+  float sum = 0;
+  int shown = 0;
+  for (auto& point : points->selectedPoints) {
+    if (!point->Owner().ActiveInHierarchy()) continue;
+    const engine::Rect dot = OnScreen(point->MyImage->Owner());
+    sum += dot.x + dot.width / 2;
+    ++shown;
+    for (auto& tile : manager->levelScreen->levelItems) {
+      if (!tile->Owner().ActiveInHierarchy() || tile->PageIndex() != 0) continue;
+      EXPECT_GT(Gap(dot, OnScreen(tile->Owner())), 0) << "dot " << shown << " and tile " << tile->levelNumber;
+    }
+  }
+  ASSERT_EQ(shown, 2);
+  const engine::Rect safe = engine::Screen::SafeArea();
+  EXPECT_NEAR(sum / float(shown), safe.x + safe.width / 2, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
+                         ::testing::Values("", "phone", "tablet", "iPhoneX", "iPhoneXsMax", "Pixel3XL_LSR"),
                          [](const auto& info) { return std::string(*info.param ? info.param : "desktop"); });
 
 TEST_F(GameSceneTest, LevelCompleteWindowShowsAndItsHideEndsInCheckAnimationComplete) {

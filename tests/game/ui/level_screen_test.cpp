@@ -8,8 +8,9 @@
 #include "engine/ui/event_system.h"
 #include "game/content/images_manager.h"
 #include "game/save/level_status_controller.h"
+#include "game/save/save_manager.h"
 #include "game/shell/const.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/game/ui/level_screen_fixture.h"
 
 namespace ui_tests {
@@ -140,6 +141,45 @@ TEST_F(LevelScreenTest, TheBackButtonReturnsToTheMenuUnlessATileIsStarting) {
   EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 1);
 }
 
+TEST_F(LevelScreenTest, TheShownDotsAreCentredAndATapOnOneTurnsToItsPage) {
+  // The row is centred at the foot of the screen; each dot takes taps.
+  dots->Rect().anchorMin = dots->Rect().anchorMax = {0.5f, 0};
+  dots->Rect().anchoredPosition = {0, 200};
+  screen->PointsManager->dotSpacing = 100;
+  for (std::size_t d = 0; d < 5; ++d) {
+    SceneObject& dot = dots->Child(d);
+    dot.Rect().sizeDelta = {80, 80};
+    dot.AddComponent<engine::Button>();
+  }
+  const float centre = 960;
+  struct PagesCase {
+    int game;
+    std::vector<float> dotX;
+  };
+  for (const PagesCase& c : {PagesCase{shell::Merge, {centre - 50, centre + 50}},
+                             PagesCase{shell::PutIn, {centre - 150, centre - 50, centre + 50, centre + 150}}}) {
+    SCOPED_TRACE(c.game);
+    manager->ShowLevels(c.game);
+    Step(3);
+    for (std::size_t d = 0; d < c.dotX.size(); ++d) {
+      auto corners = dots->Child(d).Rect().WorldCorners();
+      EXPECT_NEAR((corners[0].x + corners[2].x) / 2, c.dotX[d], 0.5f) << "dot " << d;
+    }
+    const long swipes = Count("PageSwipe");
+    Tap({c.dotX.back(), 200});
+    RunFor(0.6);
+    EXPECT_EQ(scroller->CurrentPage(), int(c.dotX.size()) - 1) << "the last dot opens the last page";
+    EXPECT_EQ(Count("PageSwipe"), swipes + 1);
+    Tap({c.dotX.back(), 200});
+    EXPECT_EQ(Count("PageSwipe"), swipes + 1) << "the open page's dot turns nothing";
+    Tap({c.dotX.front(), 200});
+    RunFor(0.6);
+    EXPECT_EQ(scroller->CurrentPage(), 0);
+    Tap({100, 980});  // back to the menu
+    RunFor(1);
+  }
+}
+
 TEST_F(LevelScreenTest, TwentyFourLevelsShowTwoPagesNotAnEmptyThird) {
   manager->ShowLevels(shell::Merge);
   Step(3);
@@ -252,9 +292,33 @@ TEST_F(LevelScreenTest, OtherGamesShowTheirIconAndBackgroundWithoutThePaintingFr
 
   manager->ShowLevels(shell::Jigsaw);
   Step(3);
-  EXPECT_FALSE(Tile(0).levelIcon->Owner().ActiveSelf()) << "jigsaw tiles show the picture as their background";
-  ASSERT_NE(Tile(0).image->sprite, nullptr);
-  EXPECT_NE(Tile(0).image->sprite, tileBg);
+  EXPECT_TRUE(Tile(0).levelIcon->Owner().ActiveSelf()) << "jigsaw tiles are framed like the others";
+  EXPECT_NE(Tile(0).levelIcon->sprite, nullptr);
+  EXPECT_EQ(Tile(0).image->sprite, tileBg);
+}
+
+TEST_F(LevelScreenTest, ACompletedLevelShowsItsStarFromTheTaggedProgress) {
+  for (auto& item : screen->levelItems) {
+    item->doneStar = &item->Owner().CreateChild("Star").AddComponent<engine::Image>();
+    item->doneStar->raycastTarget = false;
+  }
+  save::SaveManager::SetLevelProgress(shell::Jigsaw, 2);
+  manager->ShowLevels(shell::Jigsaw);
+  Step(3);
+  EXPECT_FALSE(Tile(0).doneStar->Owner().ActiveSelf());
+  EXPECT_TRUE(Tile(1).doneStar->Owner().ActiveSelf());
+  EXPECT_FALSE(Tile(2).doneStar->Owner().ActiveSelf());
+
+  // Level 3 completed while the screen was away: the star is there when the tiles come back.
+  screen->Owner().SetActive(false);
+  save::SaveManager::SetLevelProgress(shell::Jigsaw, 3);
+  screen->Owner().SetActive(true);
+  Step(3);
+  EXPECT_TRUE(Tile(2).doneStar->Owner().ActiveSelf());
+
+  manager->ShowLevels(shell::PutIn);
+  Step(3);
+  EXPECT_FALSE(Tile(1).doneStar->Owner().ActiveSelf()) << "the progress is per game";
 }
 
 TEST_F(LevelScreenTest, TilesIdleWhenShownAndGrowWhenTapped) {
