@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/content/so_level.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace content {
 

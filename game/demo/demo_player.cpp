@@ -15,7 +15,7 @@
 #include "game/demo/parents_tour.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/ui/level_item.h"
 #include "game/ui/level_page_scroller.h"
 #include "game/ui/level_screen.h"

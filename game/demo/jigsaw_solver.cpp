@@ -7,7 +7,7 @@
 #include "game/demo/demo_pointer.h"
 #include "game/puzzles/jigsaw/puzzle_object.h"
 #include "game/puzzles/jigsaw/puzzle_piece.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace demo {
 

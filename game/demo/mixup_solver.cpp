@@ -13,7 +13,7 @@
 #include "game/puzzles/drop_on_pieces/puzzle_piece.h"
 #include "game/puzzles/mixup/game_manager.h"
 #include "game/puzzles/piece_animation.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace demo {
 

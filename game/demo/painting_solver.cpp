@@ -10,7 +10,7 @@
 #include "game/demo/demo_pointer.h"
 #include "game/painting/game_manager.h"
 #include "game/painting/painting_level.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace demo {
 

@@ -11,7 +11,7 @@
 #include "game/putin/put_in_board.h"
 #include "game/putin/put_in_move_object.h"
 #include "game/putin/put_in_target.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace demo {
 

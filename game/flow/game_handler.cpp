@@ -4,7 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "game/flow/scene_controller.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 
 namespace flow {

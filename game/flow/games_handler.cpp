@@ -4,7 +4,7 @@
 
 #include "engine/core/assert.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace flow {
 

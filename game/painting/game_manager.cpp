@@ -11,7 +11,7 @@
 #include "game/puzzles/hint.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 #include "game/shell/yielders.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace puzzles {
 

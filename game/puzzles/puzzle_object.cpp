@@ -16,7 +16,7 @@
 #include "game/shell/const.h"
 #include "game/shell/extensions.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 #include "game/shell/yielders.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "game/save/warn_once.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace save {
 

@@ -2,7 +2,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas_group.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 
 namespace scenes {
 

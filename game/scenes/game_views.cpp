@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/scenes/games_table.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/ui/back_control.h"
 
 namespace scenes {

@@ -10,7 +10,7 @@
 #include "game/scenes/mixup_view.h"
 #include "game/scenes/painting_view.h"
 #include "game/scenes/putin_view.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace scenes {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/localization/localized_text.h"
 #include "game/localization/right_to_left_row.h"
 #include "game/localization/so_language_container.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/shell/global_di_handler.h"
 
 namespace scenes {

@@ -10,7 +10,7 @@
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_mute_handler.h"
 #include "game/audio/sounds_titles.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/parents_info_window.h"
 #include "game/ui/window_manager.h"

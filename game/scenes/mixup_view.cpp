@@ -6,8 +6,8 @@
 #include "engine/platform/resources.h"
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_animation.h"
-#include "game/scenes/scene_parts.h"
-#include "game/shell/game_type.h"
+#include "game/scenes/layout_blocks.h"
+#include "game/shell/base/game_type.h"
 
 namespace scenes {
 

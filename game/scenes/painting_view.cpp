@@ -22,7 +22,7 @@
 #include "game/painting/painting_sound_manager.h"
 #include "game/painting/painting_stack.h"
 #include "game/painting/pixel_data.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/ui/back_control.h"
 
 namespace scenes {

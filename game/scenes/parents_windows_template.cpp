@@ -14,7 +14,7 @@
 #include "game/audio/sounds_titles.h"
 #include "game/localization/localized_text.h"
 #include "game/scenes/language_chooser_view.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/back_control.h"
 

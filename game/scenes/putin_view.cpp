@@ -11,7 +11,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "game/content/content_loaders.h"
 #include "game/putin/board_fitter.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/rect_mask.h"
 #include "game/flow/initial_loading_manager.h"
 #include "game/scenes/menu_screen.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "game/ui/menu_buttons_group.h"
 #include "game/ui/metrics/screen_data.h"
 #include "game/ui/metrics/screen_metrics.h"

@@ -8,7 +8,7 @@
 #include "game/flow/scene_controller.h"
 #include "game/shell/const.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 
 namespace ui {

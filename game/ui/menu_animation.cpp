@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/audio/sounds_titles.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/button_anim.h"
 #include "game/ui/menu_buttons.h"

@@ -4,7 +4,7 @@
 
 #include "game/content/so_levels_container.h"
 #include "game/save/save_manager.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/ui/level_page_scroller.h"
 #include "tests/support/real_game_fixture.h"
 #include "tests/support/shown_null_window.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tools/bake/bake_context.h"
 #include "tools/bake/bake_manifest.h"
 #include "tools/bake/catalogue_baker.h"

@@ -1,6 +1,6 @@
 #include "tools/bake/catalogue_baker.h"
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tools/bake/jigsaw_baker.h"
 
 namespace bake {

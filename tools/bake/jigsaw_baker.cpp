@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tools/bake/jigsaw_cut.h"
 #include "tools/bake/scenery.h"
 #include "tools/bake/svg_renderer.h"

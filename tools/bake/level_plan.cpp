@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace bake {
 

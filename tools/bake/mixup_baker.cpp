@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tools/bake/svg_renderer.h"
 
 namespace bake {

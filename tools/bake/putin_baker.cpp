@@ -1,6 +1,6 @@
 #include "tools/bake/putin_baker.h"
 
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace bake {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "game/save/save_manager.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/games_table.h"
 #include "game/ui/menu_animation.h"

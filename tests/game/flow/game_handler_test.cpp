@@ -5,7 +5,7 @@
 
 #include "game/flow/game_handler.h"
 #include "game/flow/scene_controller.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

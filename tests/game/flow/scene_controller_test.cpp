@@ -11,7 +11,7 @@
 #include "game/save/level_status_controller.h"
 #include "game/save/save_manager.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_data_dir.h"
 

@@ -20,7 +20,7 @@
 #include "game/scenes/painting_view.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/const.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/painting/game_manager.h"
 #include "game/painting/painting_level.h"
 #include "game/painting/pixel_data.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/ui/back_control.h"
 #include "tests/support/real_game_fixture.h"
 

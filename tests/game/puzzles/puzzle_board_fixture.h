@@ -17,7 +17,7 @@
 #include "game/puzzles/sprite_outline.h"
 #include "game/save/save_manager.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
 namespace puzzles_tests {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/prefs.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/game/save/save_test_fixture.h"
 
 namespace {

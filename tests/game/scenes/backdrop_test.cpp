@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/ui_system.h"
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

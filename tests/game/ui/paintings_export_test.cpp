@@ -16,7 +16,7 @@
 #include "game/shell/const.h"
 #include "game/ui/paintings_export.h"
 #include "game/ui/progress_summary.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/support/temp_data_dir.h"
 
 namespace {

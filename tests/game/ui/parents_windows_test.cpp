@@ -8,7 +8,7 @@
 #include "game/flow/scene_controller.h"
 #include "game/save/save_manager.h"
 #include "game/shell/const.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/ui/contact_window.h"
 #include "game/ui/parents_info_window.h"
 #include "game/ui/privacy_policy_window.h"

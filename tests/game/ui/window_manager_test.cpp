@@ -7,7 +7,7 @@
 #include "game/flow/scene_controller.h"
 #include "game/audio/sounds_titles.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/ui/complete_level_window.h"
 #include "game/ui/window_manager.h"
 #include "tests/game/audio/sounds_test_fixture.h"

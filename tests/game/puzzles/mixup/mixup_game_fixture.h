@@ -15,7 +15,7 @@
 #include "game/scenes/mixup_view.h"
 #include "game/shell/device_controller.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
 namespace mixup_tests {

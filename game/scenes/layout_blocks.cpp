@@ -1,4 +1,4 @@
-#include "game/scenes/scene_parts.h"
+#include "game/scenes/layout_blocks.h"
 
 #include <nlohmann/json.hpp>
 
