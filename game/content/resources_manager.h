@@ -15,8 +15,11 @@ class ResourcesManager {
 
   /// Unloads the asset at resource `path`.
   static void Unload(std::string_view path);
-  /// Unloads a level record (and the icon it holds); a null record is ignored.
+  /// Unloads a level record (and the pictures it holds); a null record is ignored.
   static void Unload(const std::shared_ptr<SOLevel>& level);
+  /// The step between two levels: the pictures of `finished` (unless it is `next` again) go, and so does
+  /// every cached asset that nobody holds any more. Without it each new level adds its pictures for good.
+  static void ReleaseUnused(const std::shared_ptr<SOLevel>& finished, const std::shared_ptr<SOLevel>& next);
 };
 
 }  // namespace content

@@ -27,4 +27,10 @@ bool SOJigsaw::ReadFields(const nlohmann::json& doc) {
   return true;
 }
 
+void SOJigsaw::ReleasePictures() {
+  SOLevel::ReleasePictures();
+  for (SpriteRef* ref : {&Background, &TopLeft, &TopRight, &BottomLeft, &BottomRight, &AllImage})
+    if (ref->IsLoaded()) ref->Unload();
+}
+
 }  // namespace content

@@ -24,6 +24,8 @@ class SOJigsaw : public SOLevel {
   /// its quarter by the depth of its tabs and is transparent outside the piece.
   std::array<engine::Rect, 4> pieceRects{};
 
+  void ReleasePictures() override;
+
  protected:
   bool ReadFields(const nlohmann::json& doc) override;
 };

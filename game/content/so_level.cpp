@@ -37,6 +37,11 @@ void SOLevel::Clean() {
   tempSprite = {};
 }
 
+void SOLevel::ReleasePictures() {
+  for (SpriteRef* ref : {&levelIcon, &BG, &LevelBG, &tempSprite})
+    if (ref->IsLoaded()) ref->Unload();
+}
+
 bool SOLevel::ReadFields(const nlohmann::json& doc) {
   if (auto it = doc.find("levelNum"); it != doc.end()) {
     const auto number = it->is_number_integer() ? engine::JsonInt(*it, 0, 1000000) : std::nullopt;

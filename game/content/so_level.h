@@ -10,7 +10,7 @@
 
 #include "engine/gfx/sprite.h"
 #include "game/content/sprite_ref.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 
 namespace content {
 
@@ -41,6 +41,9 @@ class SOLevel {
   std::shared_ptr<engine::Sprite> GetLevelIcon(bool fullImage);
   /// Unloads and forgets tempSprite.
   void Clean();
+  /// Unloads every picture the record has loaded (here and in the resource cache); the paths stay, so a
+  /// later use loads them again. The catalogue keeps records for the run, so a finished level lets go this way.
+  virtual void ReleasePictures();
 
   /// The record of the right kind for `doc` ("GameType" 4: SOPainting, 3: SOJigsaw); null (with a log
   /// line) when `doc` is not a level record.

@@ -28,4 +28,9 @@ bool SOPainting::ReadFields(const nlohmann::json& doc) {
          ReadColors(doc, "Zones", Zones);
 }
 
+void SOPainting::ReleasePictures() {
+  SOLevel::ReleasePictures();
+  if (linesOnly.IsLoaded()) linesOnly.Unload();
+}
+
 }  // namespace content

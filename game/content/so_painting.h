@@ -32,6 +32,8 @@ class SOPainting : public SOLevel {
   /// The zone map: each region one exact colour of Zones, outlines black, outside transparent.
   std::shared_ptr<engine::Texture> GetZones() const;
 
+  void ReleasePictures() override;
+
  protected:
   bool ReadFields(const nlohmann::json& doc) override;
 };

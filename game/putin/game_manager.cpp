@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/put_in_puzzle_level_data.h"
@@ -53,6 +54,7 @@ void GameManager::StartLevel(int level) {
     engine::Log::Error("put-in level {}: no level data asset; the level has no pictures", level);
   }
   if (board) board->Initialize(std::move(sprites), level);
+  engine::Resources::UnloadUnused();  // the last level's pictures, now that the board holds the new ones
 
   if (soundsManager) soundsManager->SetBGMusic(audio::SoundsTitles::MatchemBG, 0.7f);
   if (level != lastContainer) {

@@ -9,6 +9,7 @@
 #include "game/audio/sound_changer.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/so_jigsaw.h"
+#include "game/content/resources_manager.h"
 #include "game/content/so_levels_container.h"
 #include "game/puzzles/hint.h"
 #include "game/puzzles/jigsaw/puzzle_object.h"
@@ -76,10 +77,12 @@ void GameManager::StartLevel(int level) {
   FindCollaborators();
   if (Hint::Instance) Hint::Instance->Owner().SetActive(false);
   shell::GameBus::ResetGameEvent.Invoke();
+  std::shared_ptr<content::SOLevel> finished = std::move(levelSO_);
   levelSO_ = content::SOLevelsContainer::GetLevel(shell::Jigsaw, level - 1, true);
   auto jigsaw = std::dynamic_pointer_cast<content::SOJigsaw>(levelSO_);
   if (!jigsaw) engine::Log::Error("Jigsaw level {} has no jigsaw record; the board keeps its pictures", level);
   if (puzzleObject) puzzleObject->StartGame(jigsaw, [this] { StartRoutine(PlayStartSound()); });
+  content::ResourcesManager::ReleaseUnused(finished, levelSO_);  // the board holds the new pictures now
   if (preImage) preImage->Owner().SetActive(false);
   if (soundsManager) soundsManager->SetBGMusic(SoundsTitles::JigsawBG, 0.7f);
   if (completeLevelBg) completeLevelBg->StopRotation(true);

@@ -18,7 +18,7 @@
 #include "game/puzzles/mixup/mixup_board_builder.h"
 #include "game/shell/const.h"
 #include "game/shell/game_bus.h"
-#include "game/shell/game_type.h"
+#include "game/shell/base/game_type.h"
 #include "game/shell/global_di_handler.h"
 #include "game/shell/messages.h"
 #include "game/shell/yielders.h"
@@ -100,11 +100,13 @@ engine::Routine GameManager::RunGame(int level) {
   if (characterSpawnParent) engine::Tween::KillTarget(*characterSpawnParent);
   // A level started from the window before the last celebration ended (its Next or Again) ends it.
   if (celebration_.IsRunning()) StopRoutine(celebration_);
+  const std::shared_ptr<content::SOLevel> finished = std::move(levelSO_);
   levelSO_ = content::SOLevelsContainer::GetLevel(shell::Merge, level - 1, false);
   if (levelBg) {
     std::shared_ptr<engine::Sprite> bg = levelSO_ && levelSO_->LevelBG.IsSet() ? levelSO_->LevelBG.Get() : nullptr;
     levelBg->sprite = bg ? bg : defaultBG;
   }
+  if (finished && finished != levelSO_) finished->ReleasePictures();  // the cache lets go below
   for (auto& character : completeAnimations)
     if (character) character->Owner().SetActive(false);
   shell::GameBus::ResetGameEvent.Invoke();

@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/resources.h"
 #include "engine/ui/canvas.h"
 #include "game/content/so_jigsaw.h"
 #include "game/demo/demo_pointer.h"
@@ -247,6 +248,26 @@ TEST_F(JigsawGameTest, TheNextLevelShowsThePiecesBackHomeAndSendsThemToTheSameSl
   }
   RunFor(2.0 + 0.5);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(view.pieces[i]->movePosition, slots[i]);
+}
+
+TEST_F(JigsawGameTest, ANewLevelLetsGoOfTheLastLevelsPicturesSoTheCacheStaysFlat) {
+  auto first = std::dynamic_pointer_cast<content::SOJigsaw>(content::SOLevelsContainer::GetLevel(shell::Jigsaw, 0, true));
+  ASSERT_TRUE(first);
+  view.manager->StartLevel(1);
+  Step();
+  ASSERT_TRUE(first->AllImage.IsLoaded());
+  view.manager->StartLevel(2);
+  Step();
+  EXPECT_FALSE(first->AllImage.IsLoaded());
+  EXPECT_FALSE(first->TopLeft.IsLoaded());
+
+  std::vector<std::size_t> cached;
+  for (int level = 3; level <= 9; ++level) {
+    view.manager->StartLevel(level);
+    Step();
+    cached.push_back(engine::Resources::CachedCount());
+  }
+  EXPECT_LE(cached.back(), cached.front()) << "every level added to the cache";
 }
 
 TEST_F(JigsawGameTest, EveryFourthCompletionShowsTheSecondAnimationAndALevelsFourthTheSecondBackground) {
