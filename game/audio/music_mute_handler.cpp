@@ -8,7 +8,7 @@ namespace audio {
 using save::SaveManager;
 
 void MusicMuteHandler::Awake() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
 }
 
 // Without a manager the flag is still stored, so the choice holds when the music next starts.

@@ -10,7 +10,7 @@ void SoundBtn::Awake() {
 }
 
 void SoundBtn::Play() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager && clip) soundsManager->PlaySound(clip->Name(), false, 1, false);
 }
 

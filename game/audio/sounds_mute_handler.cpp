@@ -8,7 +8,7 @@ namespace audio {
 using save::SaveManager;
 
 void SoundsMuteHandler::Awake() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
 }
 
 void SoundsMuteHandler::ChangeSoundManagerValue(bool state) {

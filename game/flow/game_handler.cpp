@@ -14,7 +14,7 @@ void GameHandler::Awake() {
 }
 
 void GameHandler::Start() {
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<SceneController>();
+  shell::GlobalDIHandler::Resolve(sceneController);
   if (!sceneController) return;
   // Next level and replay reach every handler; only the game on screen starts its level.
   sceneController->onGameSceneLoaded.AddListener(*this, [this](int level) {

@@ -5,7 +5,7 @@
 namespace localization {
 
 void LanguageChooser::Start() {
-  if (!localizationManager) localizationManager = shell::GlobalDIHandler::GetItem<LocalizationManager>();
+  shell::GlobalDIHandler::Resolve(localizationManager);
   for (const Choice& choice : choices) {
     if (!choice.button) continue;
     const engine::SystemLanguage language = choice.language;

@@ -5,7 +5,7 @@
 namespace localization {
 
 void LocalizedItem::Start() {
-  if (!localizationManager) localizationManager = shell::GlobalDIHandler::GetItem<LocalizationManager>();
+  shell::GlobalDIHandler::Resolve(localizationManager);
   if (localizationManager) localizationManager->LanguageChanged.AddListener(*this, [this] { ChangeState(); });
   ChangeState();
 }

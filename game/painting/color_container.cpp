@@ -25,7 +25,7 @@ float ScreenAspect() {
 
 void ColorContainer::Awake() {
   isGridSetupped = false;
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  shell::GlobalDIHandler::Resolve(deviceController);
 }
 
 void ColorContainer::OnEnable() {

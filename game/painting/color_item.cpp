@@ -17,7 +17,7 @@ namespace painting {
 
 void ColorItem::Awake() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(*this, [this] { OnClick(); });
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
 }
 
 void ColorItem::Initialize(engine::Color color, ColorContainer& container, float animDelay) {
@@ -65,7 +65,7 @@ void ColorItem::BringForward() {
 }
 
 void ColorItem::PlayChooseSound() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::ChooseColor);
 }
 

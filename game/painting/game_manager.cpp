@@ -24,9 +24,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::FindCollaborators() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<ui::WindowManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(sceneController);
+  shell::GlobalDIHandler::Resolve(windowManager);
 }
 
 void GameManager::OnEnable() {

@@ -8,12 +8,12 @@
 namespace painting {
 
 void PaintingSoundManager::Awake() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
 }
 
 void PaintingSoundManager::UpdatePencilSource(bool isEraser) {
   ReleasePencilSource();
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (!soundsManager) return;
   pencilSource = soundsManager->PlaySound(isEraser ? audio::SoundsTitles::Erase : audio::SoundsTitles::Draw3, true, 1, true);
   if (!pencilSource) return;

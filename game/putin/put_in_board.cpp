@@ -24,8 +24,8 @@ void PutInBoard::Awake() {
 }
 
 void PutInBoard::FindCollaborators() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(sceneController);
 }
 
 void PutInBoard::OnEnable() { Subscribe(); }

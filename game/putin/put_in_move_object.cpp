@@ -64,7 +64,7 @@ void PutInMoveObject::FollowWithShadow() {
 }
 
 audio::SoundsManager* PutInMoveObject::Sounds() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   return soundsManager.Get();
 }
 

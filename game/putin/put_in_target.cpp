@@ -18,7 +18,7 @@ using engine::Tween;
 
 void PutInTarget::Awake() {
   if (!image) image = GetComponent<engine::Image>();
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   homeLocal_ = Rect().LocalPosition();
   homeScale_ = Rect().localScale;
 }
@@ -102,7 +102,7 @@ void PutInTarget::WrongSound() {
                                                  audio::SoundsTitles::MatchemInCorrect2,
                                                  audio::SoundsTitles::MatchemInCorrect3};
   if (errorCount < 0 || errorCount > 2) errorCount = 0;
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager) soundsManager->PlaySound(sounds[errorCount]);
   errorCount = (errorCount + 1) % 3;
 }

@@ -13,7 +13,7 @@ bool AbstractGameBoard::IsPuzzlePutRight(engine::Vec2 puzzlePosition, engine::Ve
 void AbstractGameBoard::Awake() {
   if (deviceController) return;
   if (engine::Engine::Exists()) deviceController = engine::Engine::Current().GetServices().Get<shell::DeviceController>();
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  shell::GlobalDIHandler::Resolve(deviceController);
 }
 
 }  // namespace puzzles

@@ -39,7 +39,7 @@ void MovebleItem::InitBounds() {
   const auto corners = boundsRect->Rect().WorldCorners();
   engine::Vec2 lower = corners[0];
   engine::Vec2 upper = corners[2];
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  shell::GlobalDIHandler::Resolve(deviceController);
   const shell::DeviceScreen screen = deviceController ? deviceController->DeviceScreen() : shell::DeviceScreen::Phone;
   if (screen != shell::DeviceScreen::Phone) {
     upper.y += MaxAnchorMove2 + iPady / 2;

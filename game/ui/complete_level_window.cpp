@@ -36,8 +36,8 @@ float CompleteLevelWindow::AdvanceDelay(int gameType) {
 }
 
 void CompleteLevelWindow::Show(flow::ArgumentsPtr hashtable) {
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(sceneController);
+  shell::GlobalDIHandler::Resolve(soundsManager);
   Window::Show(std::move(hashtable));
   if (animator) {
     // A "Hide" set while the window was already closed (the next level closes it before its own hide)

@@ -39,7 +39,7 @@ std::string ContactWindow::ComposeMail(std::string_view message, std::string_vie
 
 void ContactWindow::Send() {
   const std::string link = ComposeMail(body ? body->Text() : "", mail ? mail->Text() : "");
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  shell::GlobalDIHandler::Resolve(windowManager);
   engine::Ref<ContactWindow> self = this;
   GatedLink::Open(windowManager.Get(), link, [self] {
     if (!self) return;

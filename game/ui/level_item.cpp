@@ -29,8 +29,8 @@ void Show(engine::Component* c, bool show) {
 
 void LevelItem::Awake() {
   if (engine::Button* button = GetComponent<engine::Button>()) button->onClick.AddListener(*this, [this] { OnClick(); });
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(sceneController);
 }
 
 void LevelItem::OnEnable() {
@@ -165,7 +165,7 @@ void LevelItem::CheckImg(int n) {
 
 void LevelItem::OnClick() {
   if (IsTouchDisabled) return;
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::MenuBtnClick);
   GameBus::LevelItemClickAnimStartedEvent.Invoke();
   if (animator && animator->Controller()) animator->Play("Big");
@@ -182,7 +182,7 @@ void LevelItem::OnClick() {
 }
 
 void LevelItem::ClickTimersDone() {
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(sceneController);
   if (sceneController) sceneController->LoadLevel(gameIndex, levelNumber);
   else engine::Log::Error("LevelItem: no SceneController to start level {} of game {}", levelNumber, gameIndex);
   save::LevelStatusController::SetLevelsPageIndex(gameIndex, PageIndex());

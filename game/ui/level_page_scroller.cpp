@@ -102,7 +102,7 @@ void LevelPageScroller::UpdateLayout() {
 }
 
 void LevelPageScroller::PlaySwipe() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::PageSwipe);
 }
 

@@ -83,7 +83,7 @@ void LevelScreen::OpenLevelScreen(int gameIndex) {
 }
 
 void LevelScreen::Show(int gameIndex) {
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(sceneController);
   if (sceneController) sceneController->SetGameType(gameIndex);
   if (!levelsContainer) levelsContainer = content::SOLevelsContainer::Instance();
   const int count = levelsContainer ? levelsContainer->GetLevelCount(gameIndex) : 0;

@@ -33,7 +33,7 @@ int MenuAnimation::GetGameIndexByButtonIndex(int index) {
 }
 
 audio::SoundsManager* MenuAnimation::Sounds() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   return soundsManager.Get();
 }
 

@@ -14,7 +14,7 @@ void ParentControlAnswerButton::Initialize(int numeral, std::function<void(int)>
   if (!button) return;
   button->onClick.RemoveAllListeners();
   button->onClick.AddListener(*this, [this, numeral, onClick = std::move(onClick)] {
-    if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+    shell::GlobalDIHandler::Resolve(soundsManager);
     if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::MenuBtnClick);
     if (onClick) onClick(numeral);
   });

@@ -59,7 +59,7 @@ ParentControlWindow::Question ParentControlWindow::DrawQuestion() {
 }
 
 void ParentControlWindow::Show(flow::ArgumentsPtr hashtable) {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (anim) anim->Play("Idle");
   choose = false;
   completed_ = false;

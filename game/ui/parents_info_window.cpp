@@ -25,7 +25,7 @@ void ParentsInfoWindow::Start() {
 }
 
 WindowManager* ParentsInfoWindow::Windows() {
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  shell::GlobalDIHandler::Resolve(windowManager);
   return windowManager.Get();
 }
 
@@ -41,7 +41,7 @@ void ParentsInfoWindow::OpenThroughGate(WindowManager* windows) {
 void ParentsInfoWindow::Show(flow::ArgumentsPtr hashtable) {
   Window::Show(std::move(hashtable));
   ShowProgress();
-  if (!rateController) rateController = shell::GlobalDIHandler::GetItem<RateController>();
+  shell::GlobalDIHandler::Resolve(rateController);
   if (rateController) rateController->ShowInvitation();
 }
 

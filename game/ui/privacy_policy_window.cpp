@@ -23,7 +23,7 @@ void PrivacyPolicyWindow::Show(flow::ArgumentsPtr hashtable) {
 
 void PrivacyPolicyWindow::Close() {
   if (auto* sounds = shell::GlobalDIHandler::GetItem<audio::SoundsManager>()) sounds->PlaySound(audio::SoundsTitles::MenuBtnClick);
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  shell::GlobalDIHandler::Resolve(windowManager);
   Hide();
   if (windowManager) windowManager->ShowWindow<ParentsInfoWindow>(nullptr, WindowManager::OpenOverOther);
 }

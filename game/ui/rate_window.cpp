@@ -18,7 +18,7 @@ void RateWindow::Show(flow::ArgumentsPtr hashtable) {
 
 void RateWindow::Rate() {
   save::SaveManager::SetBool(save::SaveManager::SaveKeys::Rate, true);
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  shell::GlobalDIHandler::Resolve(windowManager);
   Hide();
   GatedLink::Open(windowManager.Get(), shell::Const::StorePage());
 }

@@ -18,8 +18,8 @@ void ScreenManager::Injection(engine::Ref<audio::SoundsManager> sounds, engine::
 }
 
 void ScreenManager::Awake() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(sceneController);
   allowToLoad = true;
   content::ImagesManager::InitFolders();
   if (levelScreen) {
@@ -34,7 +34,7 @@ void ScreenManager::Awake() {
 }
 
 void ScreenManager::PlaySound(std::string_view title) {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   if (soundsManager) soundsManager->PlaySound(title);
 }
 

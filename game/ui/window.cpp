@@ -9,7 +9,7 @@ namespace ui {
 void Window::Show(flow::ArgumentsPtr /*hashtable*/) { Owner().SetActive(true); }
 
 void Window::Hide() {
-  if (!windowManager) windowManager = shell::GlobalDIHandler::GetItem<WindowManager>();
+  shell::GlobalDIHandler::Resolve(windowManager);
   if (windowManager) windowManager->onWindowHide.Invoke(*this);
   Owner().SetActive(false);
 }

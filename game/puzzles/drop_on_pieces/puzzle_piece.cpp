@@ -28,7 +28,7 @@ void PuzzlePiece::Start() {
 }
 
 audio::SoundsManager* PuzzlePiece::Sounds() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
   return soundsManager.Get();
 }
 

@@ -17,7 +17,7 @@ void NoTouches(const engine::Ref<engine::Image>& image) {
 }  // namespace
 
 void JigsawSpritesChanger::Awake() {
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  shell::GlobalDIHandler::Resolve(deviceController);
 }
 
 void JigsawSpritesChanger::SetLevelSpriles(const content::SOJigsaw& level) {
