@@ -16,22 +16,19 @@
 #include "game/content/icons_container.h"
 #include "game/content/put_in_puzzle_level_data.h"
 #include "game/content/so_levels_container.h"
+#include "tests/support/temp_folder.h"
 
 namespace content_tests {
 
 class FixtureResources {
  public:
   FixtureResources() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "playroom-res-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
     engine::Resources::SetRoot(root_);
     ResetAssets();
   }
   ~FixtureResources() {
     ResetAssets();
     engine::Resources::SetRoot(PLAYROOM_RES_DIR);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   FixtureResources(const FixtureResources&) = delete;
   FixtureResources& operator=(const FixtureResources&) = delete;
@@ -58,7 +55,8 @@ class FixtureResources {
     content::DropOnPiecesLevelData::ResetInstance();
     content::PutInPuzzleLevelData::ResetInstance();
   }
-  std::filesystem::path root_;
+  testing_support::TempFolder folder_{"res"};
+  const std::filesystem::path root_ = folder_.Path();
 };
 
 }  // namespace content_tests

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace bake_tests {
 
 struct RunResult {
@@ -23,14 +25,8 @@ struct RunResult {
 class BakeRun {
  public:
   BakeRun() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "playroom-bake-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
     std::filesystem::copy(std::filesystem::path(PLAYROOM_SOURCE_DIR) / "tests/tools/bake/fixtures", root_,
                           std::filesystem::copy_options::recursive);
-  }
-  ~BakeRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   BakeRun(const BakeRun&) = delete;
   BakeRun& operator=(const BakeRun&) = delete;
@@ -75,7 +71,8 @@ class BakeRun {
   }
 
  private:
-  std::filesystem::path root_;
+  testing_support::TempFolder folder_{"bake"};
+  const std::filesystem::path root_ = folder_.Path();
 };
 
 }  // namespace bake_tests

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
 #include "tools/voices/voice_baker.h"
 
 namespace {
@@ -18,8 +19,6 @@ using voices::VoiceBaker;
 class VoiceBakerTest : public ::testing::Test {
  protected:
   VoiceBakerTest() {
-    std::string pattern = (fs::temp_directory_path() / "playroom-voices-XXXXXX").string();
-    root = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
     fs::create_directories(root / "names");
     request.names = root / "names";
     request.levels = root / "mixup.json";
@@ -33,11 +32,6 @@ class VoiceBakerTest : public ::testing::Test {
     Write("names/xx.json", R"({"car": "Car", "sun": "Sun"})");
     Write("mixup.json", Levels({"car", "sun", "car"}));
   }
-  ~VoiceBakerTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-
   static std::string Levels(std::initializer_list<const char*> pictures) {
     std::string s = R"({"game": "Merge", "levels": [)";
     for (const char* p : pictures) s += std::string(s.back() == '[' ? "" : ", ") + R"({"picture": ")" + p + "\"}";
@@ -51,7 +45,8 @@ class VoiceBakerTest : public ::testing::Test {
     return bytes.str();
   }
 
-  fs::path root;
+  testing_support::TempFolder folder{"voices"};
+  const fs::path root = folder.Path();
   voices::VoiceBakeRequest request;
 };
 
