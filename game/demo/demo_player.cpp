@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
+#include "game/content/so_levels_container.h"
 #include "game/demo/level_solver.h"
 #include "game/demo/parents_tour.h"
 #include "game/flow/games_handler.h"
@@ -184,17 +186,22 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
     Stuck(fmt::format("level {} on the {} level screen", first, name));
     co_return;
   }
-  // Page forward to the page that holds the first level.
+  // Page to the page that holds the first level: forward, or back when a saved page lies past it.
   engine::Ref<ui::LevelPageScroller> scroller = screen->pageScroller;
   const int page = flow::SceneController::PageOfLevel(first);
-  while (!Failed() && screen && scroller && scroller->CurrentPage() < page) co_await NextPage(*screen, name);
+  while (!Failed() && screen && scroller && scroller->CurrentPage() != page)
+    co_await TurnPage(*screen, name, scroller->CurrentPage() < page);
   if (Failed() || !screen) co_return;
   engine::Log::Info("demo: {} level {}", name, first);
   co_await pointer_->Tap(DemoPointer::CenterOf(screen->levelItems[std::size_t(first - 1)]->Owner()));
   engine::Ref<engine::Component> handler = HandlerOf(game);
   co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
                    fmt::format("the {} game after tapping level {}", name, first));
-  for (int level = first; level <= last && !Failed(); ++level) {
+  // After the last level the game wraps to the first, and a longer plan follows it round.
+  const auto catalogue = content::SOLevelsContainer::Instance();
+  const int count = std::max(1, catalogue ? catalogue->GetLevelCount(game) : last);
+  for (int planned = first; planned <= last && !Failed(); ++planned) {
+    const int level = (planned - 1) % count + 1;
     co_await WaitFor([&] { return flow::SceneController::currentLevel == level; }, 15,
                      fmt::format("{} level {} to start", name, level));
     if (Failed()) co_return;
@@ -257,23 +264,24 @@ engine::Routine DemoPlayer::TourGame(int game) {
   co_await engine::Wait(0.6f);
 }
 
-engine::Routine DemoPlayer::NextPage(ui::LevelScreen& screen, const std::string& name) {
+engine::Routine DemoPlayer::TurnPage(ui::LevelScreen& screen, const std::string& name, bool forward) {
   ui::PointsManager* points = screen.PointsManager.Get();
   engine::Ref<ui::LevelPageScroller> scroller = screen.pageScroller;
   const int page = scroller ? scroller->CurrentPage() : 0;
-  // The arrow that leads on points right, or left in a right-to-left language.
-  const bool rtl = points && points->RightToLeft();
-  engine::SceneObject* on = !points ? nullptr
-                            : rtl   ? Showing(points->buttonLeft.Get(), points->buttonLeft2.Get())
-                                    : Showing(points->buttonRight.Get(), points->buttonRight2.Get());
-  if (!scroller || !on) {
-    Stuck(fmt::format("the {} arrow on page {} of the {} level screen", rtl ? "left" : "right", page + 1, name));
+  const int next = forward ? page + 1 : page - 1;
+  // The arrow that leads on points right, or left in a right-to-left language; the one back, the other way.
+  const bool right = (points && points->RightToLeft()) != forward;
+  engine::SceneObject* arrow = !points ? nullptr
+                               : right ? Showing(points->buttonRight.Get(), points->buttonRight2.Get())
+                                       : Showing(points->buttonLeft.Get(), points->buttonLeft2.Get());
+  if (!scroller || !arrow) {
+    Stuck(fmt::format("the {} arrow on page {} of the {} level screen", right ? "right" : "left", page + 1, name));
     co_return;
   }
   engine::Ref<ui::LevelScreen> alive = &screen;
-  co_await pointer_->Tap(DemoPointer::CenterOf(*on));
-  co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == page + 1; }, 2,
-                   fmt::format("page {} of the {} level screen", page + 2, name));
+  co_await pointer_->Tap(DemoPointer::CenterOf(*arrow));
+  co_await WaitFor([&] { return alive && scroller && scroller->CurrentPage() == next; }, 2,
+                   fmt::format("page {} of the {} level screen", next + 1, name));
   co_await engine::Wait(0.5f);
 }
 
@@ -289,7 +297,7 @@ engine::Routine DemoPlayer::PageThrough(ui::LevelScreen& screen, const std::stri
     const int page = scroller->CurrentPage();
     Shot(fmt::format("{}-levels-page{}", name, page + 1));
     if (page >= alive->pages) break;
-    co_await NextPage(*alive, name);
+    co_await TurnPage(*alive, name, true);
   }
   // Back to the first page with swipes, as a child would.
   const engine::Vec2 size = engine::Engine::Current().ScreenSize();

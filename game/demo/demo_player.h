@@ -57,8 +57,8 @@ class DemoPlayer : public engine::Component {
   engine::Routine OpenLevelScreen(int game);
   engine::Routine TourGame(int game);
   engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
-  /// Taps the right arrow and waits for the next page.
-  engine::Routine NextPage(ui::LevelScreen& screen, const std::string& game);
+  /// Taps the arrow that leads on (`forward`) or back and waits for that page.
+  engine::Routine TurnPage(ui::LevelScreen& screen, const std::string& game, bool forward);
   /// Waits until `done` holds, at most `seconds` of game time; else stuck at `what`.
   engine::Routine WaitFor(std::function<bool()> done, float seconds, std::string what);
   void Stuck(std::string what);

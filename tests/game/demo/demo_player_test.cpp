@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/ui/button.h"
+#include "game/save/level_status_controller.h"
 #include "game/save/save_manager.h"
 #include "game/shell/base/game_type.h"
 #include "game/scenes/game_scene.h"
@@ -68,6 +69,22 @@ TEST_F(DemoPlayerTest, AJigsawPlanSolvesItsLevelsByTouchAndTheGameMovesOn) {
   EXPECT_TRUE(log.Contains("demo: jigsaw level 2 complete, on to level 3"));
   EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
   EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 2), 1);
+}
+
+TEST_F(DemoPlayerTest, APlanPastTheLastLevelFollowsTheWrapToTheFirst) {
+  auto& player = Player({}, "jigsaw:24-25");
+  RunWhile(player, 120);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  EXPECT_TRUE(log.Contains("demo: jigsaw level 24 complete, on to level 1"));
+  EXPECT_TRUE(log.Contains("demo: jigsaw level 1 complete, on to level 2"));
+}
+
+TEST_F(DemoPlayerTest, ASavedPagePastTheFirstLevelsPageIsPagedBack) {
+  save::LevelStatusController::SetLevelsPageIndex(shell::Jigsaw, 1);
+  auto& player = Player({}, "jigsaw:1-1");
+  RunWhile(player, 60);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
 }
 
 TEST(DemoPlansTest, KnownPlansAreTheTourAndLevelRangesOfGamesThatCanBeSolved) {
