@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
 #include "engine/core/services.h"
 
 namespace shell {
@@ -12,6 +13,13 @@ class GlobalDIHandler {
   template <class T>
   static T* GetItem() {
     return engine::Engine::Exists() ? engine::Engine::Current().FindObjectOfType<T>() : nullptr;
+  }
+
+  /// Fills an empty reference (one a scene builder left unset) with GetItem's answer; returns its target.
+  template <class T>
+  static T* Resolve(engine::Ref<T>& ref) {
+    if (!ref) ref = GetItem<T>();
+    return ref.Get();
   }
 
   /// Registers the first active instance of each manager type, in the order given
