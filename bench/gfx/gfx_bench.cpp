@@ -13,7 +13,7 @@
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/log.h"
 #include "engine/gfx/brush_stamp.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/gfx/zone_match_filter.h"
 
 namespace {

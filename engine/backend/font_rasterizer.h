@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/gfx/material.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine::effect_pixels {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backend/font_rasterizer.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

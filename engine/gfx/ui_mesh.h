@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/gfx/pixel_filter.h"
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/ui_mesh.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace engine {
 

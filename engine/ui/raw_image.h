@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

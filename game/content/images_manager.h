@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace content {
 

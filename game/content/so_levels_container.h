@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "game/content/level.h"
 #include "game/content/level_load_request.h"
 #include "game/save/config_asset_base.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "game/content/so_level.h"
 
 namespace content {

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/gfx/brush_stamp.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace painting {
 

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "game/content/so_painting.h"

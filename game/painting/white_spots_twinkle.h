@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/ui/raw_image.h"
 #include "game/painting/drawing_filter_texture.h"
 #include "game/painting/painter.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/ui/button.h"
 #include "game/celebration/bg_complete.h"
 #include "game/painting/color_container.h"

@@ -14,7 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/backend/null/null_window.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 
 #include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/sdl_backends.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"

@@ -4,7 +4,7 @@
 
 #include "engine/gfx/pixel_ops.h"
 #include "engine/gfx/png_codec.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace bake {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace bake {
 

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/backend/render_device.h"
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace engine {
 

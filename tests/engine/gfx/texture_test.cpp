@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/scene_object.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/ui/raw_image.h"
 #include "game/painting/brush.h"
 #include "game/painting/drawing_filter.h"

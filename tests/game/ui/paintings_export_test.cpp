@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/png_codec.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "game/content/images_manager.h"
 #include "game/content/so_levels_container.h"
 #include "game/save/encrypt_key.h"

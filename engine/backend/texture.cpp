@@ -1,4 +1,4 @@
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/core/math.h"
-#include "engine/gfx/pixel_rect.h"
+#include "engine/backend/pixel_rect.h"
 
 namespace engine {
 

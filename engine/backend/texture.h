@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace engine {
 
