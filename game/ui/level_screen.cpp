@@ -108,7 +108,10 @@ void LevelScreen::Show(int gameIndex) {
 void LevelScreen::FindPagesCount(int levels) {
   // The index of the last page that holds a level: 24 levels fill pages 0 and 1, not a third empty one.
   pages = levels > 0 ? (levels - 1) / levelsPerPage : 0;
-  if (PointsManager) PointsManager->SetPagesNum(pages);
+  if (PointsManager) {
+    PointsManager->SetNoLevels(levels <= 0);
+    PointsManager->SetPagesNum(pages);
+  }
   for (std::size_t i = 0; i < snapChildObj.size(); ++i)
     if (snapChildObj[i]) snapChildObj[i]->SetActive(int(i) <= pages);
 }

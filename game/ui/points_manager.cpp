@@ -63,6 +63,10 @@ void PointsManager::SetRightToLeft(bool rightToLeft) {
 }
 
 void PointsManager::ButtonsActive(int page) {
+  if (noLevels_) {
+    HideArrows();
+    return;
+  }
   bool on = true, back = true;
   if (page == 0) back = false;
   else if (page == pages) on = false;

@@ -38,8 +38,10 @@ class PointsManager : public engine::Component {
   /// Arrows and dots for the scroller's current page.
   void PageChanged();
   /// The arrows back hidden on page 0, the arrows on hidden on the last page (unless it is also page 0):
-  /// back is left and on is right, or the other way round right to left.
+  /// back is left and on is right, or the other way round right to left. No arrow at all without levels.
   void ButtonsActive(int page);
+  /// Whether the catalogue has no level to page to (set by the level screen when it is shown).
+  void SetNoLevels(bool noLevels) { noLevels_ = noLevels; }
 
  protected:
   /// Binds a tap on each dot that has a Button to turning to its page.
@@ -50,6 +52,7 @@ class PointsManager : public engine::Component {
  private:
   void HideArrows();
   bool rightToLeft_ = false;
+  bool noLevels_ = false;
 };
 
 }  // namespace ui

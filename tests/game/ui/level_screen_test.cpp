@@ -189,6 +189,15 @@ TEST_F(LevelScreenTest, TwentyFourLevelsShowTwoPagesNotAnEmptyThird) {
   EXPECT_FALSE(dots->Child(2).ActiveSelf());
 }
 
+TEST_F(LevelScreenTest, AnEmptyCatalogueShowsOnePageWithNeitherArrow) {
+  screen->levelsContainer = std::make_shared<content::SOLevelsContainer>();
+  manager->ShowLevels(shell::Merge);
+  Step(3);
+  EXPECT_EQ(screen->pages, 0);
+  for (const char* arrow : {"Left", "Left2", "Right", "Right2"})
+    EXPECT_FALSE(screen->Owner().FindChild(arrow)->ActiveSelf()) << arrow;
+}
+
 TEST_F(LevelScreenTest, TheOpeningSequenceRunsOnItsTimesAndIgnoresASecondRequest) {
   const double t0 = engine::Time::GameTime();
   manager->ShowLevelsDelay(shell::Jigsaw);
