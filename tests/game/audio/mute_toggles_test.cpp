@@ -3,8 +3,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/audio/music_mute_handler.h"
-#include "game/audio/sounds_mute_handler.h"
+#include "game/audio/mute_handlers.h"
 #include "game/audio/sounds_titles.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
