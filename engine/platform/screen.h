@@ -38,7 +38,8 @@ class Screen {
   /// The device language as a lower-case code ("pt" for "pt_BR"); empty when the device gives none.
   static std::string Language();
 
-  /// Called by the window each frame; ignored while a device is simulated.
+  /// The window's size in pixels, set by the UI system each frame (a zero or negative size is ignored);
+  /// a simulated device's size wins while it is set.
   static void SetSize(int width, int height);
   /// The platform's safe area (a desktop has none: the whole screen).
   static void SetSafeArea(std::optional<Rect> safeArea);
