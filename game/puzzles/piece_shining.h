@@ -8,10 +8,20 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
-#include "game/puzzles/jigsaw_piece.h"
 
 namespace puzzles {
+
+/// Where the shine is shown for one piece of a board.
+struct JigsawPiece {
+  /// The piece's object.
+  engine::Ref<engine::SceneObject> piece;
+  /// Anchored position of the shine for that piece.
+  engine::Vec2 position{};
+  /// Rotation (degrees, screen axis) of the shine for that piece.
+  float z = 0;
+};
 
 class PieceShining : public engine::Component {
  public:
