@@ -116,11 +116,12 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   SceneObject& posParent = Stretched(gameArea, "PosParent");
   manager.posParent = &posParent;
   manager.baseLayout = &JigsawCentred(posParent, "BaseLayout", {10, 10});
-  // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view.
+  // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view;
+  // the upper ones sit low enough that a piece waiting there stays well clear of the home button.
   for (int i = 0; i < 4; ++i) {
     SceneObject& slot = posParent.CreateChild("Slot " + std::to_string(i + 1));
     float x = i % 2 == 0 ? 0.12f : 0.88f;
-    slot.Rect().anchorMin = slot.Rect().anchorMax = {x, i < 2 ? 0.7f : 0.3f};
+    slot.Rect().anchorMin = slot.Rect().anchorMax = {x, i < 2 ? 0.62f : 0.26f};
     slot.Rect().sizeDelta = {10, 10};
     manager.piecePositions.push_back(&slot);
   }

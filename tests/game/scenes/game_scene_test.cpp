@@ -30,6 +30,7 @@
 #include "game/ui/level_screen.h"
 #include "game/ui/level_page_scroller.h"
 #include "game/ui/points_manager.h"
+#include "game/puzzles/jigsaw/puzzle_piece.h"
 #include "game/flow/games_handler.h"
 #include "game/shell/base/game_type.h"
 #include "tests/support/temp_data_dir.h"
@@ -181,6 +182,29 @@ TEST_P(ScreenShapesTest, ThePageDotsAreCentredInTheSafeAreaAndClearOfTheTiles) {
   ASSERT_EQ(shown, 2);
   const engine::Rect safe = engine::Screen::SafeArea();
   EXPECT_NEAR(sum / float(shown), safe.x + safe.width / 2, 1.0f);
+}
+
+// A child grabbing a piece where it waits must not touch the home button instead.
+TEST_P(ScreenShapesTest, EveryJigsawStartSlotIsClearOfEveryControl) {
+  Start(GetParam());
+  engine.FindObjectOfType<ui::ScreenManager>()->ShowLevels(shell::Jigsaw);
+  RunFor(1.0);
+  engine.FindObjectOfType<flow::GamesHandler>()->ShowGame(shell::Jigsaw, 1);
+  RunFor(6.0);  // slide-in, outlines, and the flights to the start slots
+  const float scale = engine.FindObjectOfType<engine::Canvas>()->ScaleFactor();
+  auto pieces = engine.SceneAt(engine.SceneCount() - 1).FindObjectsOfType<puzzles::jigsaw::PuzzlePiece>();
+  ASSERT_EQ(pieces.size(), 4u);
+  int controls = 0;
+  for (std::size_t i = 0; i < engine.SceneCount(); ++i)
+    for (engine::Button* b : engine.SceneAt(i).FindObjectsOfType<engine::Button>()) {
+      if (!b->Owner().ActiveInHierarchy()) continue;
+      ++controls;
+      for (auto* piece : pieces) {
+        const float gap = Gap(OnScreen(piece->Owner()), OnScreen(b->Owner())) / scale;
+        EXPECT_GE(gap, 40) << piece->Owner().Name() << " and " << b->Owner().Parent()->Name() << "/" << b->Owner().Name();
+      }
+    }
+  EXPECT_GT(controls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
