@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "game/audio/sounds_titles.h"
+#include "game/shell/global_di_handler.h"
 #include "game/shell/yielders.h"
 
 namespace puzzles::jigsaw {
@@ -19,7 +21,45 @@ void PuzzlePiece::OnEnable() {
   if (!(startPos == engine::Vec3{})) rect.SetLocalPosition(startPos);
 }
 
-void PuzzlePiece::OnDisable() { engine::Tween::KillTarget(Owner()); }
+void PuzzlePiece::OnDisable() {
+  engine::Tween::KillTarget(Owner());
+  lifted_ = carried_ = false;
+}
+
+audio::SoundsManager* PuzzlePiece::Sounds() {
+  if (!soundsManager_) soundsManager_ = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  return soundsManager_.Get();
+}
+
+void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
+  if (!isPuzzleActive || !pieceImage || !pieceImage->raycastTarget) return;
+  lifted_ = true;
+  carried_ = false;
+  restScale_ = Rect().localScale.x;
+  Owner().SetAsLastSibling();
+  engine::Tween::KillTarget(Owner());  // not the flight to the slot, which is independent
+  engine::Tween::ScaleXY(Rect(), {.to = {restScale_ * LIFT_SCALE, restScale_ * LIFT_SCALE},
+                                  .duration = LIFT_TIME,
+                                  .ease = engine::Ease::OutBack});
+  if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick, false, 0.6f, false);
+}
+
+void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
+  puzzles::PuzzlePiece::OnBeginDrag(data);
+  if (!isPuzzleActive || !lifted_) return;
+  // The core drag begin grows the piece to full size; a carried piece stays lifted above it.
+  carried_ = true;
+  engine::Tween::KillTarget(Owner());
+  engine::Tween::ScaleXY(Rect(), {.to = {LIFT_SCALE, LIFT_SCALE}, .duration = LIFT_TIME * 2, .ease = engine::Ease::OutBack});
+}
+
+void PuzzlePiece::OnPointerUp(engine::PointerEventData&) {
+  if (!lifted_) return;
+  lifted_ = false;
+  if (!isPuzzleActive) return;
+  const float rest = carried_ ? 1 : restScale_;
+  engine::Tween::ScaleXY(Rect(), {.to = {rest, rest}, .duration = LIFT_TIME * 2, .ease = engine::Ease::OutCubic});
+}
 
 void PuzzlePiece::ActivateImage(bool active) {
   if (pieceImage) pieceImage->raycastTarget = active;
@@ -48,7 +88,9 @@ void PuzzlePiece::StartMove() {
 void PuzzlePiece::PutPuzzle(engine::Vec2 position) {
   Position(position);
   isPuzzleActive = false;
+  lifted_ = false;
   engine::UiRect& rect = Rect();
+  engine::Tween::KillTarget(Owner());  // a lift's settle would fight the pulse
   using engine::Ease;
   engine::Tween::Rotate(rect, {.to = 0, .duration = 0.1f});
   engine::Tween::ScaleXY(rect, {.to = {1.02f, 1.02f}, .duration = 1.0f / 3, .ease = Ease::InOutCubic});

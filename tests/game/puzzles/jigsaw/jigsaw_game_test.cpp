@@ -3,6 +3,8 @@
 // manager's choices of completion animation, background and sound.
 #include <gtest/gtest.h>
 
+#include "game/audio/sounds_titles.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -207,6 +209,32 @@ TEST_F(JigsawGameTest, APlacedPieceStaysInViewBehindThePiecesStillInPlayNotUnder
     }
   ASSERT_GT(points, 3);
   EXPECT_GE(same, points - 1) << "the placed piece is hidden or veiled";
+}
+
+TEST_F(JigsawGameTest, APressLiftsThePieceAtOnceWithThePickUpSoundAndALetGoSettlesIt) {
+  view.manager->StartLevel(1);
+  RunFor(5.5);
+  auto& piece = *view.pieces[1];
+  const float rest = piece.Rect().localScale.x;
+  const auto picks = [&] { return StartedLike(audio::SoundsTitles::PiecePick).size(); };
+  Pointer().PressAt(piece.Rect().Position().xy());
+  RunFor(0.3);  // held still: no move yet
+  EXPECT_NEAR(piece.Rect().localScale.x, rest * puzzles::jigsaw::PuzzlePiece::LIFT_SCALE, 0.01f);
+  EXPECT_EQ(picks(), 1u);
+  Pointer().Release();
+  RunFor(0.4);
+  EXPECT_NEAR(piece.Rect().localScale.x, rest, 0.01f) << "let go where it waits: back to its resting size";
+
+  DragHome(piece);
+  RunFor(1.0);
+  ASSERT_FALSE(piece.isPuzzleActive);
+  EXPECT_NEAR(piece.Rect().localScale.x, 1, 0.01f) << "home at full size";
+  const auto before = picks();
+  Pointer().PressAt(piece.Rect().Position().xy());
+  Step();
+  Pointer().Release();
+  Step();
+  EXPECT_EQ(picks(), before) << "a placed piece is not picked up";
 }
 
 TEST_F(JigsawGameTest, AGrabbedPieceIsCarriedByItsFlightUntilTheFlightEnds) {
