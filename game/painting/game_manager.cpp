@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/resources.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/resources_manager.h"
 #include "game/content/so_levels_container.h"
@@ -49,6 +50,7 @@ void GameManager::StartLevel(int level) {
   if (_nextData) content::ResourcesManager::Unload(_nextData);
   _currentData.reset();
   _nextData.reset();
+  engine::Resources::UnloadUnused();  // zone maps and pictures of finished levels that nobody shows any more
 
   if (applyLayout) applyLayout(localization::IsRightToLeft());
   if (_currentPaintingLevel) _currentPaintingLevel->Rect().anchoredPosition = _paperContentPosition;
