@@ -146,10 +146,11 @@ int main(int argc, char** argv) {
   if (!headless) {
     engine::sdl::WindowOptions options{.width = cl->windowWidth, .height = cl->windowHeight, .fullscreen = cl->fullscreen};
     if (device) {
-      // The device's picture, letterboxed into a window of the asked width.
+      // The device's picture, letterboxed into the window: one of the asked size, or else one of the
+      // default width in the device's shape.
       options.logicalWidth = device->width;
       options.logicalHeight = device->height;
-      options.height = std::max(64, cl->windowWidth * device->height / device->width);
+      if (!cl->windowSizeGiven) options.height = std::max(64, cl->windowWidth * device->height / device->width);
     }
     if (auto window = engine::sdl::OpenWindow(options)) {
       display.UseWindow(std::move(window->window));

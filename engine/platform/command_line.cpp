@@ -57,6 +57,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--window needs WIDTHxHEIGHT of at least 64x64, got \"" + v + "\"";
         return std::nullopt;
       }
+      cl.windowSizeGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, cl.frames) || cl.frames < 0) {

@@ -13,6 +13,8 @@ struct CommandLine {
   bool fullscreen = false;
   int windowWidth = 1280;
   int windowHeight = 720;
+  /// --window was given: the window keeps that size (a simulated device's picture is letterboxed into it).
+  bool windowSizeGiven = false;
   /// Frames to run before exiting (0: until the window closes).
   int frames = 0;
   /// The random generator's seed (none: one from the clock, so every run deals afresh).

@@ -24,4 +24,19 @@ TEST(CommandLineTest, TheSeedIsAWholeNumberOrTheRunIsRefused) {
   EXPECT_FALSE(engine::CommandLine::Parse({}, error)->seed.has_value()) << "no --seed: the clock decides";
 }
 
+TEST(CommandLineTest, AGivenWindowSizeIsKeptAndABadOneRefused) {
+  std::string error;
+  auto asked = engine::CommandLine::Parse({"--device", "tablet", "--window", "1920x1080"}, error);
+  ASSERT_TRUE(asked.has_value()) << error;
+  EXPECT_TRUE(asked->windowSizeGiven);
+  EXPECT_EQ(asked->windowWidth, 1920);
+  EXPECT_EQ(asked->windowHeight, 1080);
+  EXPECT_FALSE(engine::CommandLine::Parse({"--device", "tablet"}, error)->windowSizeGiven)
+      << "no --window: the window may take the device's shape";
+  for (const char* bad : {"1920", "20x20", "axb"}) {
+    EXPECT_FALSE(engine::CommandLine::Parse({"--window", bad}, error).has_value()) << bad;
+    EXPECT_NE(error.find("--window"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
