@@ -31,6 +31,7 @@ class StillLevelScreenTest : public testing_support::RealGameFixture {
     auto full = ui.Capture();
     ASSERT_TRUE(shownPixels && full);
     EXPECT_EQ(FirstDifference(*shownPixels, *full), "") << when << ": the kept picture differs from a full redraw";
+    Step();  // the draw on demand replaced the output: this frame is drawn in full again
   }
 };
 

@@ -45,6 +45,8 @@ class StillFrameTest : public testing_support::UiFixture {
     auto full = ui.Capture();
     ASSERT_TRUE(shownPixels && full);
     EXPECT_EQ(FirstDifference(*shownPixels, *full), "") << "the kept picture differs from a full redraw";
+    // The draw on demand replaced the output: the next frame is drawn in full, and then all is still.
+    EXPECT_EQ(PresentsOver(1), 1);
   }
 
   engine::SceneObject& canvas;
