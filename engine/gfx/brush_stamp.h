@@ -11,7 +11,7 @@
 
 #include "engine/gfx/pixel_filter.h"
 #include "engine/gfx/pixel_ops.h"
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/gfx/pixel_view.h"
+#include "engine/backend/pixel_view.h"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/gfx/brush_stamp.h"
 #include "engine/gfx/pixel_filter.h"
-#include "engine/gfx/pixel_rect.h"
-#include "engine/gfx/texture.h"
+#include "engine/backend/pixel_rect.h"
+#include "engine/backend/texture.h"
 
 namespace painting {
 

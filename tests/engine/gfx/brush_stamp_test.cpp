@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/texture.h"
+#include "engine/backend/texture.h"
 #include "engine/gfx/zone_match_filter.h"
 
 namespace {
