@@ -2,7 +2,7 @@
 // pixel (i, j) lands on canvas pixel (cx + i - size / 2, cy + j - size / 2), so a 20-pixel brush
 // covers offsets -10..9 and a 21-pixel one -10..10. A stamp writes only inside `clip` and where the
 // filter allows, and returns the rectangle it wrote, which callers add to the canvas's dirty area.
-// Built at -O2 in every build type: a stroke stamps up to 20 times a frame.
+// Built at -O3 in every build type (its row loops vectorise): a stroke stamps up to 20 times a frame.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,17 @@
 
 namespace engine {
 
+/// Told about each row a stamp writes, before and after the write, with the row's written span
+/// [x0, x1); lets a caller keep a tally of the canvas up to date without rescanning the stamp's square.
+class StampRowWatcher {
+ public:
+  virtual ~StampRowWatcher() = default;
+  /// Row y of the canvas, pixels x0 <= x < x1, just before the stamp writes them.
+  virtual void BeforeRow(const Color32* row, int x0, int x1) = 0;
+  /// The same pixels just after.
+  virtual void AfterRow(const Color32* row, int x0, int x1) = 0;
+};
+
 struct StampOptions {
   /// Paint: t = the stamp's alpha, every covered pixel becomes opaque (alpha-0 stamp pixels too).
   /// Over: the colour's alpha times the stamp's alpha, drawn over; alpha-0 stamp pixels write nothing.
@@ -23,6 +34,8 @@ struct StampOptions {
   const PixelFilter* filter = nullptr;
   /// Canvas pixels outside this rectangle are never written; unset: the whole canvas.
   std::optional<PixelRect> clip;
+  /// Told about every written row; null: nobody.
+  StampRowWatcher* watcher = nullptr;
 };
 
 class BrushStamp {
@@ -42,8 +55,16 @@ class BrushStamp {
   PixelRect Stamp(PixelView canvas, int cx, int cy, Color32 color, const StampOptions& options = {}) const;
 
  private:
+  // Per stamp row: where its alpha is non-zero [begin, end) and its longest fully opaque run.
+  struct RowSpans {
+    int begin = 0, end = 0, opaqueBegin = 0, opaqueEnd = 0;
+  };
+  void MeasureRows();
+  void PaintRow(Color32* out, const std::uint8_t* allowed, int from, int to, int j, Color32 color) const;
+
   int size_ = 0;
   std::vector<std::uint8_t> alpha_;
+  std::vector<RowSpans> rows_;
 };
 
 }  // namespace engine

@@ -38,8 +38,10 @@ class PixelOps {
   /// One pixel: the painting write of `color`'s rgb onto `dst` with strength `alpha` (0..255).
   static Color32 BlendPaint(Color32 dst, Color32 color, std::uint8_t alpha) {
     auto channel = [alpha](int old, int target) {
-      const int d = (target - old) * alpha;  // floor(d / 255) for either sign
-      return std::uint8_t(old + (d >= 0 ? d / 255 : -((-d + 254) / 255)));
+      // floor((old * 255 + (target - old) * alpha) / 255); the sum lies in 0 .. 255 * 255, where
+      // (v + 1 + v / 256) / 256 is that division exactly, without a divide or a branch.
+      const std::uint32_t v = std::uint32_t(old * (255 - alpha) + target * alpha);
+      return std::uint8_t((v + 1 + (v >> 8)) >> 8);
     };
     return {channel(dst.r, color.r), channel(dst.g, color.g), channel(dst.b, color.b), 255};
   }

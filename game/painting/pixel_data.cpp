@@ -26,14 +26,29 @@ void PixelData::SetPixel(int index, engine::Color32 c) {
   dirty_ = engine::PixelRect::Union(dirty_, {index % width_, index / width_, 1, 1});
 }
 
+int PixelData::CountNearWhiteRow(const engine::Color32* row, int n) {
+  int white = 0;
+  for (int x = 0; x < n; ++x) {
+    white += int(IsNearWhite(row[x]));
+  }
+  return white;
+}
+
 int PixelData::CountNearWhite(engine::PixelRect area) const {
   int n = 0;
-  for (int y = area.y; y < area.Top(); ++y) {
-    const engine::Color32* row = pixels_ + CalculateIndex(0, y);
-    for (int x = area.x; x < area.Right(); ++x) n += IsNearWhite(row[x]);
-  }
+  for (int y = area.y; y < area.Top(); ++y) n += CountNearWhiteRow(pixels_ + CalculateIndex(area.x, y), area.width);
   return n;
 }
+
+namespace pixel_data_parts {
+// Keeps the near-white count through a stamp: only the rows' written spans are counted, before and after.
+class NearWhiteRowWatcher : public engine::StampRowWatcher {
+ public:
+  void BeforeRow(const engine::Color32* row, int x0, int x1) override { delta -= PixelData::CountNearWhiteRow(row + x0, x1 - x0); }
+  void AfterRow(const engine::Color32* row, int x0, int x1) override { delta += PixelData::CountNearWhiteRow(row + x0, x1 - x0); }
+  int delta = 0;
+};
+}  // namespace pixel_data_parts
 
 bool PixelData::Stamp(const engine::BrushStamp& stamp, int cx, int cy, engine::Color32 color,
                       const engine::PixelFilter* filter) {
@@ -42,11 +57,12 @@ bool PixelData::Stamp(const engine::BrushStamp& stamp, int cx, int cy, engine::C
   const int n = stamp.Size();
   const engine::PixelRect reach = engine::PixelRect::Intersect({cx - n / 2, cy - n / 2, n, n}, paintable);
   if (reach.Empty()) return false;
-  const int before = CountNearWhite(reach);
-  const engine::PixelRect wrote = stamp.Stamp(_texture->View(), cx, cy, color,
-                                              {.blend = engine::BlendMode::Paint, .filter = filter, .clip = paintable});
+  pixel_data_parts::NearWhiteRowWatcher watcher;
+  const engine::PixelRect wrote = stamp.Stamp(
+      _texture->View(), cx, cy, color,
+      {.blend = engine::BlendMode::Paint, .filter = filter, .clip = paintable, .watcher = &watcher});
+  nearWhite_ += watcher.delta;
   if (wrote.Empty()) return false;
-  nearWhite_ += CountNearWhite(reach) - before;
   dirty_ = engine::PixelRect::Union(dirty_, wrote);
   return true;
 }

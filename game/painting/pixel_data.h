@@ -56,9 +56,11 @@ class PixelData : public engine::Component {
   int RecountNearWhite() const;
   /// Whether `c` is nearly white (luminance above kNearWhiteLuminance, alpha ignored).
   static bool IsNearWhite(engine::Color32 c) {
-    // No pixel with green at or below 240 can pass: skip the float sum for nearly all painted pixels.
-    return c.g > 240 && 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > kNearWhiteLuminance;
+    // 0.2126 r + 0.7152 g + 0.0722 b > 245 in whole numbers (exact for every colour, no float rounding).
+    return 2126 * int(c.r) + 7152 * int(c.g) + 722 * int(c.b) > 2450000;
   }
+  /// The nearly white pixels among row[0 .. n), in a loop without branches.
+  static int CountNearWhiteRow(const engine::Color32* row, int n);
   /// Writes `pixels` (the rectangle's rows, bottom first) into the rectangle at (x, y) of size w x h,
   /// keeping the count; used to take strokes back.
   void WriteRegion(int x, int y, int w, int h, std::span<const engine::Color32> pixels);

@@ -43,6 +43,10 @@ struct StampCase {
   BlendMode blend;
   bool zoneFilter;
   std::optional<PixelRect> clip;
+  // A soft disc (clear corners, an opaque core) instead of the pattern, painted in an opaque colour.
+  bool disc = false;
+  // The stroke starts on the left zone's exact colour (the filter's whole-word case).
+  bool exactStart = false;
   friend void PrintTo(const StampCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -50,10 +54,11 @@ class BrushStampTest : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(BrushStampTest, WritesWhatTheEntryByEntryLoopWrites) {
   const StampCase& c = GetParam();
-  const BrushStamp brush = PatternBrush(c.size);
+  const BrushStamp brush = c.disc ? BrushStamp::Disc(c.size, 0.5f) : PatternBrush(c.size);
   const std::vector<Color32> zones = TwoZones();
-  const engine::ZoneMatchFilter filter({zones.data(), kCanvas, kCanvas}, {205, 45, 35, 250}, 34);
-  const Color32 color{10, 220, 90, 160};
+  const engine::ZoneMatchFilter filter({zones.data(), kCanvas, kCanvas},
+                                       c.exactStart ? Color32{200, 40, 40, 255} : Color32{205, 45, 35, 250}, 34);
+  const Color32 color = c.disc ? Color32{250, 5, 130, 255} : Color32{10, 220, 90, 160};
 
   std::vector<Color32> canvas(kCanvas * kCanvas), expected;
   for (int i = 0; i < kCanvas * kCanvas; ++i) canvas[std::size_t(i)] = {std::uint8_t(i), 250, std::uint8_t(255 - i), std::uint8_t(i * 3)};
@@ -96,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StampCase{"zone_filter_across_outline", 7, 6, 6, BlendMode::Paint, true, std::nullopt},
                       StampCase{"clip_skips_row_and_column_0", 5, 1, 1, BlendMode::Paint, false, PixelRect{1, 1, 11, 11}},
                       StampCase{"over_skips_alpha_0", 6, 4, 7, BlendMode::Over, false, std::nullopt},
-                      StampCase{"over_with_filter", 6, 7, 3, BlendMode::Over, true, std::nullopt}),
+                      StampCase{"over_with_filter", 6, 7, 3, BlendMode::Over, true, std::nullopt},
+                      StampCase{"disc_inside", 9, 5, 6, BlendMode::Paint, false, std::nullopt, true},
+                      StampCase{"disc_past_left_and_bottom", 10, 1, 0, BlendMode::Paint, false, std::nullopt, true},
+                      StampCase{"disc_past_right_and_top", 11, 11, 10, BlendMode::Paint, false, std::nullopt, true},
+                      StampCase{"disc_zone_exact_start", 12, 6, 6, BlendMode::Paint, true, std::nullopt, true, true},
+                      StampCase{"disc_zone_at_edge_clipped", 8, 2, 11, BlendMode::Paint, true, PixelRect{1, 1, 11, 11}, true, true},
+                      StampCase{"disc_larger_than_canvas", 20, 6, 5, BlendMode::Paint, true, std::nullopt, true},
+                      StampCase{"disc_over", 9, 10, 2, BlendMode::Over, true, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrushStampShapeTest, OffsetsRunFromMinusHalfTheSize) {

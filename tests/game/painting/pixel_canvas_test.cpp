@@ -77,6 +77,22 @@ TEST_F(PixelCanvasTest, KeptWhiteCountAlwaysEqualsAFullRecount) {
   std::vector<Color32> patch(12, {255, 255, 255, 255});
   data.WriteRegion(5, 5, 4, 3, patch);
   EXPECT_EQ(data.NearWhiteCount(), data.RecountNearWhite()) << "after a region is written back";
+  // Stamps keep it too: soft discs of near-threshold tints, over the canvas's edges as well.
+  const engine::BrushStamp disc = engine::BrushStamp::Disc(9, 0.6f);
+  for (int i = 0; i < 60; ++i) {
+    const auto level = std::uint8_t(engine::Random::Range(225, 256));
+    data.Stamp(disc, engine::Random::Range(-4, 45), engine::Random::Range(-4, 35), {level, level, 255, 255}, nullptr);
+    ASSERT_EQ(data.NearWhiteCount(), data.RecountNearWhite()) << "after stamp " << i;
+  }
+}
+
+TEST(PixelNearWhiteTest, WholeNumberTestMatchesTheLuminanceForEveryColour) {
+  for (int r = 0; r < 256; ++r)
+    for (int g = 0; g < 256; ++g)
+      for (int b = 0; b < 256; ++b) {
+        const bool bright = 0.2126f * r + 0.7152f * g + 0.0722f * b > PixelData::kNearWhiteLuminance;
+        ASSERT_EQ(PixelData::IsNearWhite({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 255}), bright) << r << "," << g << "," << b;
+      }
 }
 
 TEST_F(PixelCanvasTest, ApplyPublishesOnlyTheRectangleWritten) {
