@@ -2,9 +2,14 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 namespace {
+
+// The largest window side: an 8K display; beyond it the software canvas alone would take gigabytes.
+constexpr int kMaxWindowSide = 8192;
+
 bool ParseInt(const std::string& s, int& out) {
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && ptr == s.data() + s.size();
@@ -53,8 +58,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
       if (x == std::string::npos || !ParseInt(v.substr(0, x), cl.windowWidth) ||
-          !ParseInt(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64) {
-        error = "--window needs WIDTHxHEIGHT of at least 64x64, got \"" + v + "\"";
+          !ParseInt(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64 ||
+          cl.windowWidth > kMaxWindowSide || cl.windowHeight > kMaxWindowSide) {
+        // The bound keeps every pixel count and canvas size far inside int and what renderers allocate.
+        error = "--window needs WIDTHxHEIGHT from 64x64 to " + std::to_string(kMaxWindowSide) + "x" +
+                std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
         return std::nullopt;
       }
       cl.windowSizeGiven = true;

@@ -33,7 +33,7 @@ TEST(CommandLineTest, AGivenWindowSizeIsKeptAndABadOneRefused) {
   EXPECT_EQ(asked->windowHeight, 1080);
   EXPECT_FALSE(engine::CommandLine::Parse({"--device", "tablet"}, error)->windowSizeGiven)
       << "no --window: the window may take the device's shape";
-  for (const char* bad : {"1920", "20x20", "axb"}) {
+  for (const char* bad : {"1920", "20x20", "axb", "8193x720", "99999x99999", "2147483647x2147483647"}) {
     EXPECT_FALSE(engine::CommandLine::Parse({"--window", bad}, error).has_value()) << bad;
     EXPECT_NE(error.find("--window"), std::string::npos) << error;
   }
