@@ -43,8 +43,14 @@ bool HasDisplay() {
 /// Plays `--autoplay PLAN` headless through pointer input: 0 when the plan is done, 1 when it got stuck.
 int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
   auto* window = engine::UiSystem::Get().HeadlessWindow();
-  if (!window || !demo::DemoPlayer::IsKnownPlan(cl.autoplay)) {
-    engine::Log::Error("playroom: --autoplay needs --headless and a known plan (menu-tour, jigsaw:1-3), not \"{}\"", cl.autoplay);
+  if (!window) {
+    engine::Log::Error("playroom: --autoplay \"{}\" plays headless for now: add --headless", cl.autoplay);
+    return 2;
+  }
+  if (!demo::DemoPlayer::IsKnownPlan(cl.autoplay)) {
+    engine::Log::Error("playroom: no plan \"{}\"; the plans are menu-tour, parents and GAME:FIRST-LAST "
+                       "(GAME one of putin, mixup, jigsaw, painting; e.g. mixup:1-3)",
+                       cl.autoplay);
     return 2;
   }
   engine::SceneObject& object = engine.CreateScene("Demo").CreateObject("DemoPlayer");

@@ -28,7 +28,7 @@ const char* CommandLine::Usage() {
          "  --frames N          run N frames, then exit\n"
          "  --seed N            start the random draws from N, to repeat a run (default: from the clock)\n"
          "  --screenshot DIR    save PNG screenshots into DIR\n"
-         "  --autoplay PLAN     play by itself: menu-tour, jigsaw:1-3, ...\n"
+         "  --autoplay PLAN     play by itself: menu-tour, parents, or GAME:FIRST-LAST (putin, mixup, jigsaw, painting)\n"
          "  --log FILE          also write the log to FILE\n"
          "  --audio-log FILE    write one line per sound started\n"
          "  --audio-out FILE    write the rendered mix to a WAV file\n"
