@@ -1,5 +1,5 @@
 // Application's URL opening: the address check, then the opener behind the backend contract.
-#include "engine/backend/null/null_url_opener.h"
+#include "engine/backend/null_url_opener.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/url_address.h"

@@ -1,7 +1,7 @@
 #include "game/demo/parents_tour.h"
 
 #include "engine/audio/audio_system.h"
-#include "engine/backend/null/null_url_opener.h"
+#include "engine/backend/null_url_opener.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

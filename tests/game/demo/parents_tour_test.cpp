@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/null/null_url_opener.h"
+#include "engine/backend/null_url_opener.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"

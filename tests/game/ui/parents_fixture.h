@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/backend/null/null_url_opener.h"
+#include "engine/backend/null_url_opener.h"
 #include "engine/motion/animator.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,7 @@
 // The headless URL opener: opens nothing, records each address it was given (tests read them) and logs
 // one line. It is the opener in use until a windowed run installs the system's one, so headless runs
-// and CI never start a browser.
+// and CI never start a browser. It sits with the contracts, not in null/, because the platform layer
+// installs it, and the platform layer is below the null backend (which draws through gfx).
 #pragma once
 
 #include <string>

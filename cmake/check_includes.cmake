@@ -1,0 +1,48 @@
+# cmake -DRULES=<target>.cmake -P check_includes.cmake: checks the #include lines of one target's files
+# against the folders and packages it may use (written by PlayroomLayers.cmake), and touches the stamp
+# when all are allowed. Every wrong include is listed, with the file, the line, the include and the rule.
+cmake_minimum_required(VERSION 3.25)
+include("${RULES}")
+
+set(problems)
+foreach(file IN LISTS LAYER_FILES)
+  if(NOT EXISTS "${file}")
+    continue()
+  endif()
+  file(RELATIVE_PATH shown "${LAYER_ROOT}" "${file}")
+  get_filename_component(file_dir "${file}" DIRECTORY)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(path "${CMAKE_MATCH_1}")
+      # A bare name next to the file is the file's own folder; every other include is rooted at the repository.
+      if(EXISTS "${file_dir}/${path}")
+        get_filename_component(full "${file_dir}/${path}" ABSOLUTE)
+        file(RELATIVE_PATH path "${LAYER_ROOT}" "${full}")
+      endif()
+      get_filename_component(folder "${path}" DIRECTORY)
+      if(NOT folder IN_LIST LAYER_FOLDERS)
+        list(JOIN LAYER_FOLDERS ", " reach)
+        list(APPEND problems "${shown}: #include \"${path}\": ${folder} is not in reach of ${LAYER_TARGET}, which "
+                             "may include only from ${reach} (link the library of ${folder}, or move the code down)")
+      endif()
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>/]+)")
+      set(first "${CMAKE_MATCH_1}")
+      foreach(entry IN LISTS LAYER_PACKAGE_HEADERS)
+        string(REPLACE "=" ";" pair "${entry}")
+        list(GET pair 0 header)
+        list(GET pair 1 package)
+        if(first STREQUAL header AND NOT package IN_LIST LAYER_PACKAGES)
+          list(APPEND problems "${shown}: #include <${first}...>: the header of ${package}, which ${LAYER_TARGET} "
+                               "does not link")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "Layers: wrong includes in ${LAYER_TARGET}:\n  ${text}")
+endif()
+file(TOUCH "${LAYER_STAMP}")
