@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "game/content/mixup_board_template.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace content {
 
-class DropOnPiecesLevelData : public save::ConfigAssetBase<DropOnPiecesLevelData> {
+class DropOnPiecesLevelData : public shell::ConfigAssetBase<DropOnPiecesLevelData> {
  public:
   static constexpr std::string_view TypeName = "DropOnPiecesLevelData";
   /// The board-template folder when the asset does not name one.

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/content/sprite_ref.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace content {
 
-class IconsContainer : public save::ConfigAssetBase<IconsContainer> {
+class IconsContainer : public shell::ConfigAssetBase<IconsContainer> {
  public:
   static constexpr std::string_view TypeName = "IconsContainer";
   /// How many put-in levels Load looks for.

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/gfx/sprite.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace content {
 
-class PutInPuzzleLevelData : public save::ConfigAssetBase<PutInPuzzleLevelData> {
+class PutInPuzzleLevelData : public shell::ConfigAssetBase<PutInPuzzleLevelData> {
  public:
   static constexpr std::string_view TypeName = "PutInPuzzleLevelData";
 

@@ -12,11 +12,11 @@
 #include "engine/backend/texture.h"
 #include "game/content/level.h"
 #include "game/content/level_load_request.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace content {
 
-class SOLevelsContainer : public save::ConfigAssetBase<SOLevelsContainer> {
+class SOLevelsContainer : public shell::ConfigAssetBase<SOLevelsContainer> {
  public:
   static constexpr std::string_view TypeName = "SOLevelsContainer";
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace localization {
 namespace {
@@ -90,7 +90,7 @@ std::shared_ptr<SOLanguage> SOLanguage::Load(std::string_view code) {
     engine::Log::Error("localization: no language table Languages/{} ({})", code, file.string());
     return nullptr;
   }
-  std::optional<nlohmann::json> doc = save::ReadConfigJson(file);  // one line of its own when broken
+  std::optional<nlohmann::json> doc = shell::ReadConfigJson(file);  // one line of its own when broken
   return doc ? FromJson(*doc, "Languages/" + std::string(code)) : nullptr;
 }
 

@@ -11,13 +11,13 @@
 
 #include "engine/core/ref.h"
 #include "game/localization/so_language.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace localization {
 
 class LocalizationManager;
 
-class SOLanguageContainer : public save::ConfigAssetBase<SOLanguageContainer> {
+class SOLanguageContainer : public shell::ConfigAssetBase<SOLanguageContainer> {
  public:
   static constexpr std::string_view TypeName = "SOLanguageContainer";
 

@@ -17,7 +17,7 @@ namespace putin {
 void GameManager::Awake() { FindCollaborators(); }
 
 void GameManager::FindCollaborators() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
 }
 
 std::pair<float, float> GameManager::SpacingFor(float width, float height) {

@@ -1,6 +1,5 @@
 #include "game/puzzles/abstract_game_board.h"
 
-#include "engine/core/engine.h"
 #include "game/shell/const.h"
 #include "game/shell/global_di_handler.h"
 
@@ -11,9 +10,7 @@ bool AbstractGameBoard::IsPuzzlePutRight(engine::Vec2 puzzlePosition, engine::Ve
 }
 
 void AbstractGameBoard::Awake() {
-  if (deviceController) return;
-  if (engine::Engine::Exists()) deviceController = engine::Engine::Current().GetServices().Get<shell::DeviceController>();
-  shell::GlobalDIHandler::Resolve(deviceController);
+  shell::GlobalDIHandler::Inject(deviceController);
 }
 
 }  // namespace puzzles

@@ -22,18 +22,10 @@
 
 namespace puzzles {
 
-namespace {
-template <class T>
-T* Lookup() {
-  T* found = engine::Engine::Exists() ? engine::Engine::Current().GetServices().Get<T>() : nullptr;
-  return found ? found : shell::GlobalDIHandler::GetItem<T>();
-}
-}  // namespace
-
 void PuzzleObject::Awake() {
   AbstractGameBoard::Awake();
-  if (!soundsManager) soundsManager = Lookup<audio::SoundsManager>();
-  if (!sceneController) sceneController = Lookup<flow::SceneController>();
+  shell::GlobalDIHandler::Inject(soundsManager);
+  shell::GlobalDIHandler::Inject(sceneController);
   // The board's animations call these by name.
   OnMessage("StartMovePieces", [this] { StartMovePieces(); });
   OnMessage("ShowLevelComplete", [this] { ShowLevelComplete(); });
@@ -42,13 +34,11 @@ void PuzzleObject::Awake() {
 }
 
 audio::SoundsManager* PuzzleObject::Sounds() {
-  if (!soundsManager) soundsManager = Lookup<audio::SoundsManager>();
-  return soundsManager.Get();
+  return shell::GlobalDIHandler::Inject(soundsManager);
 }
 
 flow::SceneController* PuzzleObject::Flow() {
-  if (!sceneController) sceneController = Lookup<flow::SceneController>();
-  return sceneController.Get();
+  return shell::GlobalDIHandler::Inject(sceneController);
 }
 
 void PuzzleObject::ListenAnimationEnded(bool runAnimator) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace save {
 
-class EncryptKey : public ConfigAssetBase<EncryptKey> {
+class EncryptKey : public shell::ConfigAssetBase<EncryptKey> {
  public:
   static constexpr std::string_view TypeName = "EncryptKey";
 

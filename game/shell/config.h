@@ -10,11 +10,11 @@
 
 #include "engine/core/math.h"
 #include "engine/motion/curve.h"
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 namespace shell {
 
-class Config : public save::ConfigAssetBase<Config> {
+class Config : public ConfigAssetBase<Config> {
  public:
   static constexpr std::string_view TypeName = "Config";
 

@@ -22,6 +22,14 @@ class GlobalDIHandler {
     return ref.Get();
   }
 
+  /// Fills an empty reference with what the service container holds for T (the installers' binding),
+  /// else with GetItem's answer; returns its target.
+  template <class T>
+  static T* Inject(engine::Ref<T>& ref) {
+    if (!ref && engine::Engine::Exists()) ref = engine::Engine::Current().GetServices().Get<T>();
+    return Resolve(ref);
+  }
+
   /// Registers the first active instance of each manager type, in the order given
   /// (the game passes SoundsManager, DeviceController, SceneController).
   template <class... Managers>

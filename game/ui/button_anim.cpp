@@ -1,8 +1,5 @@
 #include "game/ui/button_anim.h"
 
-#include "game/ui/hide_btn.h"
-#include "game/ui/show_bg.h"
-
 namespace ui {
 
 void ButtonAnim::Awake() {
@@ -26,8 +23,6 @@ void ButtonAnim::OnDisable() {
   if (whiteImg) whiteImg->color = startColor;
   scaleTween_.Kill();
   colorTween.Kill();
-  if (auto* hide = GetComponent<HideBtn>()) hide->tweenBase.Kill();
-  if (auto* show = GetComponent<ShowBG>()) show->tweenBase.Kill();
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // ButtonAnim: a game button's tap feedback — a short pulse of its scale and a flashing white overlay —
-// while `canClick` is set. Disabling the button stops all of its feedback and fades.
+// while `canClick` is set. Disabling the button stops all of its feedback.
 // Scene fields: btn (default: the Button on this object), whiteImg, startColor, endColor, duration.
 #pragma once
 

@@ -43,8 +43,8 @@ float GameManager::BoardScale(engine::Vec2 screen, float canvasScale, float boar
 void GameManager::Awake() { FindCollaborators(); }
 
 void GameManager::FindCollaborators() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(deviceController);
 }
 
 void GameManager::Start() {

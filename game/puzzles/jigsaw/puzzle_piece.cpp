@@ -27,7 +27,7 @@ void PuzzlePiece::OnDisable() {
 }
 
 audio::SoundsManager* PuzzlePiece::Sounds() {
-  if (!soundsManager_) soundsManager_ = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
+  shell::GlobalDIHandler::Resolve(soundsManager_);
   return soundsManager_.Get();
 }
 

@@ -49,9 +49,9 @@ float GameManager::GetCharacterAnimScaleForCurrentResolution(float screenHeight)
 }
 
 void GameManager::FindCollaborators() {
-  if (!soundsManager) soundsManager = shell::GlobalDIHandler::GetItem<audio::SoundsManager>();
-  if (!deviceController) deviceController = shell::GlobalDIHandler::GetItem<shell::DeviceController>();
-  if (!sceneController) sceneController = shell::GlobalDIHandler::GetItem<flow::SceneController>();
+  shell::GlobalDIHandler::Resolve(soundsManager);
+  shell::GlobalDIHandler::Resolve(deviceController);
+  shell::GlobalDIHandler::Resolve(sceneController);
 }
 
 void GameManager::Awake() {

@@ -1,4 +1,4 @@
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class ConfigAssetBaseTest : public ::testing::Test {
 };
 
 TEST_F(ConfigAssetBaseTest, LoadsFromTheConfigFolderOnFirstUseAndKeepsTheInstance) {
-  EXPECT_EQ(save::ConfigAssetPath(EncryptKey::TypeName), "Configs/EncryptKey");
+  EXPECT_EQ(shell::ConfigAssetPath(EncryptKey::TypeName), "Configs/EncryptKey");
   WriteAsset(R"({"key": "first"})");
   std::shared_ptr<EncryptKey> key = EncryptKey::Instance();
   ASSERT_TRUE(key);

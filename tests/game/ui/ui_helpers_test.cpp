@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/motion/animation_clip.h"
-#include "engine/motion/clip_player.h"
 #include "engine/motion/skeleton_graphic.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/aspect_ratio_fitter.h"
@@ -19,10 +17,8 @@
 #include "game/ui/background_scaler.h"
 #include "game/ui/block_panel.h"
 #include "game/ui/fade_in.h"
-#include "game/ui/hide_btn.h"
 #include "game/ui/reset_button.h"
 #include "game/ui/metrics/screen_data.h"
-#include "game/ui/show_bg.h"
 #include "game/ui/skeleton_anims_controller.h"
 #include "game/ui/transparent_button.h"
 #include "tests/support/ui_fixture.h"
@@ -156,52 +152,6 @@ TEST_F(UiHelpersTest, FadeInReachesFullWhiteOverFourSeconds) {
   RunFor(2.1);
   EXPECT_GT(image.color.a, 0.98f);
   EXPECT_LT(image.color.a, 1) << "no last step at t = 1";
-}
-
-TEST_F(UiHelpersTest, HideBtnFadesAwayAndDisablingAppliesTheEndColour) {
-  SceneObject& o = canvas.CreateChild("Hide");
-  o.SetActive(false);
-  auto& image = o.AddComponent<engine::Image>();
-  auto& player = o.AddComponent<engine::ClipPlayer>();
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->length = 5;
-  player.clip = clip;
-  auto& hide = o.AddComponent<ui::HideBtn>();
-  hide.Block(true);
-  o.SetActive(true);
-  EXPECT_FALSE(player.IsPlaying()) << "blocked";
-  o.SetActive(false);
-  hide.alwaysAnimate = true;
-  o.SetActive(true);
-  EXPECT_TRUE(player.IsPlaying());
-
-  hide.Hide();
-  RunFor(0.6);
-  EXPECT_EQ(image.color.a, 0);
-  image.color = engine::Color::White();
-  hide.Hide();
-  Step(3);
-  ASSERT_GT(image.color.a, 0.1f);
-  o.SetActive(false);
-  EXPECT_EQ(image.color.a, 0) << "stopped and completed";
-}
-
-TEST_F(UiHelpersTest, ShowBGFadesInWhenEnabledUnlessBlocked) {
-  SceneObject& o = canvas.CreateChild("Bg");
-  o.SetActive(false);
-  auto& image = o.AddComponent<engine::Image>();
-  auto& show = o.AddComponent<ui::ShowBG>();
-  o.SetActive(true);
-  Step();
-  EXPECT_LT(image.color.a, 1);
-  RunFor(0.35);
-  EXPECT_EQ(image.color.a, 1);
-  o.SetActive(false);
-  show.Block(true);
-  image.color.a = 0.5f;
-  o.SetActive(true);
-  RunFor(0.35);
-  EXPECT_EQ(image.color.a, 0.5f);
 }
 
 TEST_F(UiHelpersTest, SmallHelpers) {

@@ -14,7 +14,7 @@
 
 #include "engine/platform/resources.h"
 
-namespace save {
+namespace shell {
 
 /// The resource folder of the configuration assets.
 inline constexpr std::string_view kConfigAssetFolder = "Configs";
@@ -61,4 +61,4 @@ class ConfigAssetBase {
   }
 };
 
-}  // namespace save
+}  // namespace shell

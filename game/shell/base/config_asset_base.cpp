@@ -1,4 +1,4 @@
-#include "game/save/config_asset_base.h"
+#include "game/shell/base/config_asset_base.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 
-namespace save {
+namespace shell {
 
 std::string ConfigAssetPath(std::string_view typeName) {
   return std::string(kConfigAssetFolder) + "/" + std::string(typeName);
@@ -34,4 +34,4 @@ std::shared_ptr<void> LoadConfigAsset(const std::filesystem::path& file,
   return doc ? parse(*doc) : nullptr;
 }
 
-}  // namespace save
+}  // namespace shell
