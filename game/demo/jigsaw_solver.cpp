@@ -1,10 +1,10 @@
 #include "game/demo/jigsaw_solver.h"
 
+#include <functional>
+
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/time.h"
-#include "game/demo/demo_pointer.h"
+#include "game/demo/solver_steps.h"
 #include "game/puzzles/jigsaw/puzzle_object.h"
 #include "game/puzzles/jigsaw/puzzle_piece.h"
 #include "game/shell/base/game_type.h"
@@ -13,11 +13,7 @@ namespace demo {
 
 namespace {
 
-// A drag of about two thirds of a second, and a breath between pieces.
-constexpr int kDragFrames = 40;
-constexpr float kPauseBetweenPieces = 0.6f;
 constexpr float kLandingTimeout = 15;
-constexpr float kJigsawSnapTimeout = 5;
 
 using Board = puzzles::jigsaw::PuzzleObject;
 using Piece = puzzles::jigsaw::PuzzlePiece;
@@ -30,12 +26,6 @@ bool Landed(const Board& board) {
   return !board.pieces.empty();
 }
 
-// Where the piece's recorded home lies on screen.
-engine::Vec2 HomeOnScreen(const puzzles::PuzzlePiece& piece, engine::Vec2 anchoredHome) {
-  const engine::SceneObject* parent = piece.Owner().Parent();
-  return parent ? parent->Rect().WorldMatrix().Apply(anchoredHome) : anchoredHome;
-}
-
 }  // namespace
 
 int JigsawSolver::Game() const { return shell::Jigsaw; }
@@ -46,30 +36,15 @@ engine::Routine JigsawSolver::Solve(DemoPointer& pointer, std::string& stuck) {
     stuck = "no Jigsaw board";
     co_return;
   }
-  double until = engine::Time::GameTime() + kLandingTimeout;
-  while (board && !Landed(*board) && engine::Time::GameTime() < until) co_await engine::NextFrame();
+  const std::function<bool()> landed = [board] { return !board || Landed(*board); };
+  co_await WaitUntilOr(landed, kLandingTimeout);
   if (!board || !Landed(*board)) {
     stuck = "Jigsaw pieces never became draggable";
     co_return;
   }
-  for (std::size_t i = 0; board && i < board->pieces.size(); ++i) {
-    engine::Ref<puzzles::PuzzlePiece> piece = board->pieces[i];
-    if (!piece) continue;
-    auto home = board->piecesTargetPositions.find(piece.Get());
-    if (home == board->piecesTargetPositions.end()) continue;  // already home
-    engine::Vec2 from = piece->Rect().Position().xy();
-    engine::Vec2 to = HomeOnScreen(*piece, home->second);
-    co_await pointer.Swipe(from, to, kDragFrames);
-    double snapBy = engine::Time::GameTime() + kJigsawSnapTimeout;
-    while (board && board->piecesTargetPositions.count(piece.Get()) && engine::Time::GameTime() < snapBy)
-      co_await engine::NextFrame();
-    if (!board || board->piecesTargetPositions.count(piece.Get())) {
-      stuck = "Jigsaw piece " + std::to_string(i + 1) + " did not snap home";
-      co_return;
-    }
-    co_await engine::Wait(kPauseBetweenPieces);
-  }
-  engine::Log::Info("Demo: every Jigsaw piece is home");
+  const engine::Ref<puzzles::PuzzleObject> puzzle = board;
+  const PieceCarry carry{.game = "Jigsaw"};
+  co_await CarryPiecesHome(pointer, puzzle, carry, stuck);
 }
 
 }  // namespace demo

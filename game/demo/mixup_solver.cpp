@@ -1,14 +1,13 @@
 #include "game/demo/mixup_solver.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/time.h"
 #include "engine/ui/image.h"
-#include "game/demo/demo_pointer.h"
+#include "game/demo/solver_steps.h"
 #include "game/puzzles/drop_on_pieces/puzzle_object.h"
 #include "game/puzzles/drop_on_pieces/puzzle_piece.h"
 #include "game/puzzles/mixup/game_manager.h"
@@ -19,13 +18,10 @@ namespace demo {
 
 namespace {
 
-// A drag of about two thirds of a second, a breath between pieces, and time to watch the hand once.
-constexpr int kMixupDragFrames = 40;
-constexpr float kMixupPauseBetweenPieces = 0.6f;
+// Time to watch the hand once before the first drag.
 constexpr float kMixupWatchHint = 2.5f;
 constexpr float kMixupBoardTimeout = 5;
 constexpr float kMixupRestTimeout = 15;
-constexpr float kMixupSnapTimeout = 5;
 
 using MixupBoard = puzzles::drop_on_pieces::PuzzleObject;
 using MixupPiece = puzzles::drop_on_pieces::PuzzlePiece;
@@ -71,49 +67,28 @@ engine::Vec2 GrabPoint(const puzzles::PuzzlePiece& piece) {
   return r.LocalToScreen(best);
 }
 
-// Where the piece's recorded home lies on screen.
-engine::Vec2 MixupHomeOnScreen(const puzzles::PuzzlePiece& piece, engine::Vec2 anchoredHome) {
-  const engine::SceneObject* parent = piece.Owner().Parent();
-  return parent ? parent->Rect().WorldMatrix().Apply(anchoredHome) : anchoredHome;
-}
-
 }  // namespace
 
 int MixupSolver::Game() const { return shell::Merge; }
 
 engine::Routine MixupSolver::Solve(DemoPointer& pointer, std::string& stuck) {
-  engine::Ref<MixupBoard> board;
-  double until = engine::Time::GameTime() + kMixupBoardTimeout;
-  while (!(board = CurrentBoard()) && engine::Time::GameTime() < until) co_await engine::NextFrame();
+  const std::function<bool()> built = [] { return CurrentBoard() != nullptr; };
+  co_await WaitUntilOr(built, kMixupBoardTimeout);
+  engine::Ref<MixupBoard> board = CurrentBoard();
   if (!board) {
     stuck = "no Mixup board";
     co_return;
   }
-  until = engine::Time::GameTime() + kMixupRestTimeout;
-  while (board && !Resting(*board) && engine::Time::GameTime() < until) co_await engine::NextFrame();
+  const std::function<bool()> resting = [board] { return !board || Resting(*board); };
+  co_await WaitUntilOr(resting, kMixupRestTimeout);
   if (!board || !Resting(*board)) {
     stuck = "Mixup pieces never came to rest on their waiting places";
     co_return;
   }
   co_await engine::Wait(kMixupWatchHint);
-  for (std::size_t i = 0; board && i < board->pieces.size(); ++i) {
-    engine::Ref<puzzles::PuzzlePiece> piece = board->pieces[i];
-    if (!piece) continue;
-    auto home = board->piecesTargetPositions.find(piece.Get());
-    if (home == board->piecesTargetPositions.end()) continue;  // already home
-    const engine::Vec2 grab = GrabPoint(*piece);
-    const engine::Vec2 offset = grab - piece->Rect().Position().xy();
-    co_await pointer.Swipe(grab, MixupHomeOnScreen(*piece, home->second) + offset, kMixupDragFrames);
-    const double snapBy = engine::Time::GameTime() + kMixupSnapTimeout;
-    while (board && piece && board->piecesTargetPositions.count(piece.Get()) && engine::Time::GameTime() < snapBy)
-      co_await engine::NextFrame();
-    if (!board || !piece || board->piecesTargetPositions.count(piece.Get())) {
-      stuck = "Mixup piece " + std::to_string(i + 1) + " did not snap home";
-      co_return;
-    }
-    co_await engine::Wait(kMixupPauseBetweenPieces);
-  }
-  engine::Log::Info("Demo: every Mixup piece is home");
+  const engine::Ref<puzzles::PuzzleObject> puzzle = board;
+  const PieceCarry carry{.game = "Mixup", .grab = GrabPoint};
+  co_await CarryPiecesHome(pointer, puzzle, carry, stuck);
 }
 
 }  // namespace demo

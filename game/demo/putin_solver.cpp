@@ -1,13 +1,14 @@
 #include "game/demo/putin_solver.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/time.h"
 #include "game/demo/demo_pointer.h"
+#include "game/demo/solver_steps.h"
 #include "game/putin/put_in_board.h"
 #include "game/putin/put_in_move_object.h"
 #include "game/putin/put_in_target.h"
@@ -48,26 +49,17 @@ PutInTarget* NeighbourOf(const PutInBoard& board, const PutInTarget& own) {
   return best;
 }
 
-// Moves the pressed finger from `from` to `to` in `frames` steps.
-engine::Routine Leg(DemoPointer& pointer, engine::Vec2 from, engine::Vec2 to, int frames) {
-  for (int i = 1; i <= frames; ++i) {
-    const float t = float(i) / float(frames);
-    pointer.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    co_await engine::NextFrame();
-  }
-}
-
 engine::Routine SolveLevel(DemoPointer& pointer, std::string& stuck) {
   engine::Ref<PutInBoard> board = engine::Engine::Current().FindObjectOfType<PutInBoard>();
   if (!board || !board->moveObject) {
     stuck = "no Put-in board";
     co_return;
   }
+  const std::function<bool()> objectUp = [board] {
+    return !board || !board->moveObject || board->moveObject->Touchable() || AllFilled(*board);
+  };
   for (int turn = 0; board && !AllFilled(*board); ++turn) {
-    double until = engine::Time::GameTime() + kUpTimeout;
-    while (board && board->moveObject && !board->moveObject->Touchable() && !AllFilled(*board) &&
-           engine::Time::GameTime() < until)
-      co_await engine::NextFrame();
+    co_await WaitUntilOr(objectUp, kUpTimeout);
     if (!board || !board->moveObject || !board->moveObject->Touchable() || !board->CurrentTarget()) {
       if (board && AllFilled(*board)) break;
       stuck = "the Put-in object never came up (turn " + std::to_string(turn + 1) + ")";
@@ -83,17 +75,17 @@ engine::Routine SolveLevel(DemoPointer& pointer, std::string& stuck) {
 
     pointer.Press(start);
     co_await engine::NextFrame();
-    co_await Leg(pointer, start, above, kLegFrames / 2);
-    co_await Leg(pointer, above, first, kLegFrames);
+    co_await Slide(pointer, start, above, kLegFrames / 2);
+    co_await Slide(pointer, above, first, kLegFrames);
     if (wrong) {
       for (int i = 0; i < kRestFrames; ++i) co_await engine::NextFrame();
-      co_await Leg(pointer, first, target, kLegFrames);
+      co_await Slide(pointer, first, target, kLegFrames);
     }
     pointer.Release();
     co_await engine::NextFrame();
 
-    double snapBy = engine::Time::GameTime() + kSnapTimeout;
-    while (own && !own->IsComplete() && engine::Time::GameTime() < snapBy) co_await engine::NextFrame();
+    const std::function<bool()> filled = [own] { return !own || own->IsComplete(); };
+    co_await WaitUntilOr(filled, kSnapTimeout);
     if (!own || !own->IsComplete()) {
       stuck = "the Put-in object did not go into its target (turn " + std::to_string(turn + 1) + ")";
       co_return;

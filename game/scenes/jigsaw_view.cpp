@@ -11,12 +11,12 @@
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_shining.h"
 #include "game/puzzles/sprite_outline.h"
+#include "game/scenes/layout_blocks.h"
 
 namespace scenes {
 
 namespace {
 
-using puzzles::Hint;
 using puzzles::PieceShining;
 using puzzles::jigsaw::JigsawSpritesChanger;
 
@@ -28,19 +28,6 @@ using engine::Vec2;
 constexpr float kJigsawPictureSize = 1024;
 constexpr float kQuarterSize = 608;
 constexpr float kQuarterOffset = 416;
-
-SceneObject& JigsawCentred(SceneObject& parent, std::string_view name, Vec2 size, Vec2 position = {}) {
-  SceneObject& o = parent.CreateChild(std::string(name));
-  o.Rect().sizeDelta = size;
-  o.Rect().anchoredPosition = position;
-  return o;
-}
-
-SceneObject& Stretched(SceneObject& parent, std::string_view name) {
-  SceneObject& o = parent.CreateChild(std::string(name));
-  o.Rect().Stretch();
-  return o;
-}
 
 engine::Image& ViewPicture(SceneObject& o, std::string_view sprite = {}, engine::Color color = engine::Color::White()) {
   auto& image = o.AddComponent<engine::Image>();
@@ -56,8 +43,8 @@ Vec2 QuarterCentre(float left, float bottom) {
   return {(left + kQuarterSize / 2 - kJigsawPictureSize / 2) * k, (bottom + kQuarterSize / 2 - kJigsawPictureSize / 2) * k};
 }
 
-SceneObject& JigsawCompletionStars(SceneObject& parent, std::string_view name, std::string_view clip, float y) {
-  SceneObject& o = JigsawCentred(parent, name, {700, 260}, {0, y});
+SceneObject& JigsawCompletionStars(SceneObject& parent, std::string name, std::string_view clip, float y) {
+  SceneObject& o = AtCentre(parent, std::move(name), {700, 260}, {0, y});
   ViewPicture(o, "UI/complete_stars");
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::string(clip);
@@ -71,31 +58,31 @@ SceneObject& JigsawCompletionStars(SceneObject& parent, std::string_view name, s
 JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   content::ContentLoaders::Register();  // the screen art is PNG sprites
   JigsawView view;
-  SceneObject& root = Stretched(parent, "JigsawGame");
+  SceneObject& root = Fill(parent, "JigsawGame");
   view.root = &root;
   puzzles::jigsaw::GameManager& manager = root.AddComponent<puzzles::jigsaw::GameManager>();
   view.manager = &manager;
 
   if (options.background) {
-    SceneObject& background = JigsawCentred(root, "Background", {2520, 1080});
+    SceneObject& background = AtCentre(root, "Background", {2520, 1080});
     manager.levelBg = &ViewPicture(background, "UI/game_background_jigsaw");
   }
 
-  SceneObject& transparent = Stretched(root, "TransparentImage");
+  SceneObject& transparent = Fill(root, "TransparentImage");
   manager.transparentImage = &ViewPicture(transparent, {}, {1, 1, 1, 0});
   transparent.SetActive(false);
 
   // The completion background: the first three completions of a level get "Show", later ones "Show_second".
-  SceneObject& completeBg = Stretched(root, "CompleteBg");
-  ViewPicture(JigsawCentred(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
-  ViewPicture(JigsawCentred(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
+  SceneObject& completeBg = Fill(root, "CompleteBg");
+  ViewPicture(AtCentre(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
+  ViewPicture(AtCentre(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
   auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
   completeBgAnimator.controllerPath = "Animations/Jigsaw/CompleteBg";
   manager.completeBgAnimator = &completeBgAnimator;
 
   // The spinning backdrop; it hides itself when it first starts.
-  SceneObject& backdrop = Stretched(root, "BgComplete");
-  SceneObject& salut = JigsawCentred(backdrop, "Salut", {1900, 1900});
+  SceneObject& backdrop = Fill(root, "BgComplete");
+  SceneObject& salut = AtCentre(backdrop, "Salut", {1900, 1900});
   ViewPicture(salut, "UI/complete_rays", {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
@@ -106,16 +93,16 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   view.backdrop = &bgComplete;
 
   // The game area; its width is the slide-in distance, its height the slide-out distance.
-  SceneObject& gameArea = Stretched(root, "GameLayout");
+  SceneObject& gameArea = Fill(root, "GameLayout");
   view.gameArea = &gameArea;
   manager.draggingArea = &gameArea;
-  JigsawCentred(gameArea, "GameCenter", {10, 10});
-  manager.tabletAnchor = &JigsawCentred(gameArea, "TabletAnchor", {10, 10}, {0, -20});
+  AtCentre(gameArea, "GameCenter", {10, 10});
+  manager.tabletAnchor = &AtCentre(gameArea, "TabletAnchor", {10, 10}, {0, -20});
 
   // The container that slides in (the board's grand-parent) and that a tablet moves to its anchor.
-  SceneObject& posParent = Stretched(gameArea, "PosParent");
+  SceneObject& posParent = Fill(gameArea, "PosParent");
   manager.posParent = &posParent;
-  manager.baseLayout = &JigsawCentred(posParent, "BaseLayout", {10, 10});
+  manager.baseLayout = &AtCentre(posParent, "BaseLayout", {10, 10});
   // Start slots: two on each side of the picture, by proportion so that 4:3 screens keep them in view;
   // the upper ones sit low enough that a piece waiting there stays well clear of the home button.
   for (int i = 0; i < 4; ++i) {
@@ -126,18 +113,18 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     manager.piecePositions.push_back(&slot);
   }
 
-  SceneObject& boardHolder = JigsawCentred(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
-  SceneObject& preImage = Stretched(boardHolder, "PreImage");
+  SceneObject& boardHolder = AtCentre(posParent, "BoardHolder", {kJigsawBoardSize, kJigsawBoardSize});
+  SceneObject& preImage = Fill(boardHolder, "PreImage");
   manager.preImage = &ViewPicture(preImage);
   preImage.SetActive(false);
 
-  SceneObject& boardObject = JigsawCentred(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
+  SceneObject& boardObject = AtCentre(boardHolder, "JigsawBoard", {kJigsawBoardSize, kJigsawBoardSize});
   auto& changer = boardObject.AddComponent<JigsawSpritesChanger>();
-  ViewPicture(JigsawCentred(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
-  SceneObject& boardBackground = Stretched(boardObject, "Background");
+  ViewPicture(AtCentre(boardObject, "Frame", {kJigsawBoardSize + 80, kJigsawBoardSize + 80}), "UI/jigsaw_board");
+  SceneObject& boardBackground = Fill(boardObject, "Background");
   changer.Background = &ViewPicture(boardBackground);
   // A light veil over the whole picture leaves a ghost of it where the pieces belong.
-  ViewPicture(Stretched(boardObject, "Veil"), {}, {1, 1, 1, 0.65f});
+  ViewPicture(Fill(boardObject, "Veil"), {}, {1, 1, 1, 0.65f});
 
   struct Quarter {
     std::string_view name;
@@ -151,7 +138,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   float quarterSide = kQuarterSize * kJigsawBoardSize / kJigsawPictureSize;
   // The pieces and their shine have a layer of their own: a placed piece goes behind the pieces still in
   // play, not behind the board's background.
-  SceneObject& piecesLayer = Stretched(boardObject, "Pieces");
+  SceneObject& piecesLayer = Fill(boardObject, "Pieces");
   auto outlineMaterial = engine::EffectRegistry::MakeMaterial("JigsawPieceOutline", "OutlineGlow");
   if (outlineMaterial) {
     outlineMaterial->SetColor("_OutlineColor", {1.0f, 0.86f, 0.3f, 1});
@@ -159,7 +146,8 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   }
   for (int i = 0; i < 4; ++i) {
     const Quarter& q = quarters[i];
-    SceneObject& pieceObject = JigsawCentred(piecesLayer, q.name, {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
+    SceneObject& pieceObject =
+        AtCentre(piecesLayer, std::string(q.name), {quarterSide, quarterSide}, QuarterCentre(q.left, q.bottom));
     engine::Image& image = ViewPicture(pieceObject);
     image.raycastTarget = true;
     image.alphaHitTestMinimumThreshold = 0.5f;  // the tabs overlap: only the piece's own shape takes touches
@@ -173,11 +161,11 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
     view.pieces[std::size_t(i)] = &piece;
   }
 
-  SceneObject& allImage = Stretched(boardObject, "AllImage");
+  SceneObject& allImage = Fill(boardObject, "AllImage");
   changer.AllImage = &ViewPicture(allImage);
   changer.PreImage = manager.preImage;
 
-  SceneObject& shineObject = JigsawCentred(piecesLayer, "Shine", {quarterSide, quarterSide});
+  SceneObject& shineObject = AtCentre(piecesLayer, "Shine", {quarterSide, quarterSide});
   auto& shineImage = ViewPicture(shineObject, {}, {1, 1, 0.85f, 0});
   auto& shine = shineObject.AddComponent<PieceShining>();
   shine.myImage = &shineImage;
@@ -205,33 +193,13 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   manager.completeAnimation2 =
       &JigsawCompletionStars(root, "CompleteAnimation2", "Animations/Jigsaw/CompleteStarsSecond", 380);
 
-  // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
-  SceneObject& hintObject = JigsawCentred(root, "Hint", {260, 300});
-  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
-  ViewPicture(hintObject, "UI/hint_hand");
-  auto& hint = hintObject.AddComponent<Hint>();
-  hint.currentGame = shell::Jigsaw;
-  view.hint = &hint;
+  view.hint = &HintHand(root, shell::Jigsaw);
 
-  engine::Ref<puzzles::jigsaw::GameManager> managerRef = &manager;
-  engine::Button* button = options.backButton;
-  if (button) {
-    button->onClick.AddListener(manager, [managerRef] {
-      if (managerRef) managerRef->OnBtnBackClick();
-    });
-  } else {
-    SceneObject& back = root.CreateChild("BackButton");
-    back.Rect().anchorMin = back.Rect().anchorMax = {0, 1};
-    back.Rect().anchoredPosition = {120, -110};
-    back.Rect().sizeDelta = {160, 160};
-    ViewPicture(back, "UI/button_back").raycastTarget = true;
-    button = &back.AddComponent<engine::Button>();
-    button->onClick.AddListener(manager, [managerRef, onBack = std::move(options.onBack)] {
-      if (managerRef) managerRef->OnBtnBackClick();
-      if (onBack) onBack();
-    });
-  }
-  view.backButton = button;
+  auto halt = [managerRef = engine::Ref<puzzles::jigsaw::GameManager>(&manager)] {
+    if (managerRef) managerRef->OnBtnBackClick();
+  };
+  SceneObject& buttonParent = options.backButton ? root : SafePanel(root);
+  view.backButton = &GameBackButton(buttonParent, options.backButton, manager, halt, std::move(options.onBack));
   return view;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/aspect_ratio_fitter.h"
+#include "game/puzzles/hint.h"
 #include "game/ui/safe_area2.h"
 #include "game/ui/transparent_button.h"
 
@@ -53,6 +54,10 @@ engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine
   o.Rect().anchoredPosition = position;
   o.Rect().sizeDelta = size;
   return o;
+}
+
+engine::SceneObject& AtCentre(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position) {
+  return Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
 }
 
 engine::SceneObject& Fill(engine::SceneObject& parent, std::string name) {
@@ -107,6 +112,30 @@ engine::SceneObject& SafePanel(engine::SceneObject& parent) {
   engine::SceneObject& o = Fill(parent, "SafeArea");
   o.AddComponent<ui::SafeArea2>().Panel = &o.Rect();
   return o;
+}
+
+puzzles::Hint& HintHand(engine::SceneObject& parent, shell::GameType game) {
+  // The fingertip sits 33 | 44 from the top-left of the 260 x 300 art.
+  engine::SceneObject& o = AtCentre(parent, "Hint", {260, 300});
+  o.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
+  Picture(o, "hint_hand");
+  auto& hint = o.AddComponent<puzzles::Hint>();
+  hint.currentGame = game;
+  return hint;
+}
+
+engine::Button& GameBackButton(engine::SceneObject& parent, engine::Button* given, engine::Component& owner,
+                               std::function<void()> back, std::function<void()> onBack) {
+  if (given) {
+    if (back) given->onClick.AddListener(owner, std::move(back));
+    return *given;
+  }
+  engine::Button& button = ArtButton(parent, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
+  button.onClick.AddListener(owner, [back = std::move(back), onBack = std::move(onBack)] {
+    if (back) back();
+    if (onBack) onBack();
+  });
+  return button;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 // screen, from 1440 on 4:3 tablets to 2520 on 21:9 phones).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/shell/base/game_type.h"
+
+namespace puzzles {
+class Hint;
+}  // namespace puzzles
 
 namespace scenes {
 
@@ -23,6 +29,9 @@ std::shared_ptr<engine::Sprite> UiArt(std::string_view name);
 /// A child whose pivot sits at `position` from the point `anchor` of its parent, `size` large.
 engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size);
+/// A child at the centre of its parent, `size` large, its pivot `position` from the centre.
+engine::SceneObject& AtCentre(engine::SceneObject& parent, std::string name, engine::Vec2 size,
+                              engine::Vec2 position = {});
 /// A child covering its parent.
 engine::SceneObject& Fill(engine::SceneObject& parent, std::string name);
 /// A child covering its parent less `left`, `right`, `top` and `bottom` layout units.
@@ -40,6 +49,15 @@ engine::Image& Backdrop(engine::SceneObject& parent, std::string name, std::stri
 engine::Label& Text(engine::SceneObject& o, std::string text, float fontSize);
 /// A panel covering its parent, narrowed to the screen's safe area (controls go inside it).
 engine::SceneObject& SafePanel(engine::SceneObject& parent);
+
+/// The pointing hand of the game `game` at the centre of `parent`; its position is the
+/// fingertip (the art's hotspot).
+puzzles::Hint& HintHand(engine::SceneObject& parent, shell::GameType game);
+/// A game view's back button: `given` when the scene has one, else the art's button at the top left of
+/// `parent`. A tap calls `back` (the game manager's own, while `owner` lives) and, on a button built
+/// here, then `onBack`.
+engine::Button& GameBackButton(engine::SceneObject& parent, engine::Button* given, engine::Component& owner,
+                               std::function<void()> back, std::function<void()> onBack);
 
 /// The outline colour of the screen art.
 inline constexpr engine::Color kOutline{0.114f, 0.137f, 0.188f, 1};

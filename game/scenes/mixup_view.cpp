@@ -112,12 +112,7 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
     manager.completeAnimations.push_back(&character);
   }
 
-  // The hand's fingertip (33 | 44 from the top-left of its 260 x 300 art) is its position.
-  SceneObject& hintObject = Place(root, "Hint", {0.5f, 0.5f}, {}, {260, 300});
-  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
-  Picture(hintObject, "hint_hand");
-  auto& hint = hintObject.AddComponent<puzzles::Hint>();
-  hint.currentGame = shell::Merge;
+  puzzles::Hint& hint = HintHand(root, shell::Merge);
   view.hint = &hint;
   manager.hint = &hint;
 
@@ -125,14 +120,8 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
   manager.audioPlayer = &voice;
   view.voicePlayer = &voice;
 
-  engine::Button* button = options.backButton;
-  if (!button) {
-    button = &ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
-    button->onClick.AddListener(*button, [onBack = std::move(options.onBack)] {
-      if (onBack) onBack();
-    });
-  }
-  view.backButton = button;
+  // The Mixup manager has nothing of its own to halt on the way back: only the caller's onBack is added.
+  view.backButton = &GameBackButton(safe, options.backButton, manager, {}, std::move(options.onBack));
   return view;
 }
 

@@ -31,19 +31,15 @@ constexpr Vec2 kSlotSize{540, 240};
 constexpr float kPlateSize = 262;
 constexpr float kTargetDelays[3] = {0.1f, 0.25f, 0.4f};
 
-SceneObject& Centred(SceneObject& parent, std::string name, Vec2 size, Vec2 position = {}) {
-  return Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
-}
-
 // A holder that shows a 512-pixel picture at its shown size; the picture's own scale stays free for motion.
 SceneObject& PictureHolder(SceneObject& parent, std::string name) {
-  SceneObject& fit = Centred(parent, std::move(name), {0, 0});
+  SceneObject& fit = AtCentre(parent, std::move(name), {0, 0});
   fit.Rect().localScale = {kPictureScale, kPictureScale, 1};
   return fit;
 }
 
 SceneObject& CompletionStars(SceneObject& parent, std::string name, std::string clip, Vec2 position) {
-  SceneObject& o = Centred(parent, std::move(name), {620, 230}, position);
+  SceneObject& o = AtCentre(parent, std::move(name), {620, 230}, position);
   Picture(o, "complete_stars");
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::move(clip);
@@ -67,9 +63,9 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   // The spinning backdrop behind the board; it hides itself when it first starts. Its sparkles are the
   // part of the decoration that a new level puts away.
   SceneObject& backdrop = Fill(root, "BgComplete");
-  SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
+  SceneObject& salut = AtCentre(backdrop, "Salut", {1900, 1900});
   Picture(salut, "complete_rays").color = {1, 1, 1, 0};
-  SceneObject& sparkles = Centred(backdrop, "Sparkles", {1300, 1300}, {0, 40});
+  SceneObject& sparkles = AtCentre(backdrop, "Sparkles", {1300, 1300}, {0, 40});
   Picture(sparkles, "complete_rays_second").color = {1, 1, 1, 0.8f};
   sparkles.SetActive(false);
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
@@ -81,7 +77,7 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   manager.anim1 = &sparkles;
 
   // The board: the object's start place above the row of targets, spaced by the manager per screen shape.
-  SceneObject& boardArea = Centred(root, "BoardArea", {1440, 1080});
+  SceneObject& boardArea = AtCentre(root, "BoardArea", {1440, 1080});
   boardArea.AddComponent<putin::BoardFitter>();
   SceneObject& column = Fill(boardArea, "Column");
   auto& vertical = column.AddComponent<engine::VerticalLayoutGroup>();
@@ -89,10 +85,10 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   vertical.childForceExpandWidth = vertical.childForceExpandHeight = false;
   manager.verticalLayoutGroup = &vertical;
 
-  SceneObject& objectPlace = Centred(column, "ObjectPlace", {1440, kShownSize});
-  SceneObject& startPlace = Centred(objectPlace, "StartPlace", {10, 10});
+  SceneObject& objectPlace = AtCentre(column, "ObjectPlace", {1440, kShownSize});
+  SceneObject& startPlace = AtCentre(objectPlace, "StartPlace", {10, 10});
 
-  SceneObject& row = Centred(column, "TargetsRow", {1440, kSlotSize.y});
+  SceneObject& row = AtCentre(column, "TargetsRow", {1440, kSlotSize.y});
   auto& horizontal = row.AddComponent<engine::HorizontalLayoutGroup>();
   horizontal.childAlignment = engine::Alignment::MiddleCenter;
   horizontal.childForceExpandWidth = horizontal.childForceExpandHeight = false;
@@ -102,10 +98,10 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   view.board = &board;
   manager.board = &board;
   for (int i = 0; i < 3; ++i) {
-    SceneObject& slot = Centred(row, "Slot " + std::to_string(i + 1), kSlotSize);
-    Picture(Centred(slot, "Plate", {kPlateSize, kPlateSize}), "putin_plate");
+    SceneObject& slot = AtCentre(row, "Slot " + std::to_string(i + 1), kSlotSize);
+    Picture(AtCentre(slot, "Plate", {kPlateSize, kPlateSize}), "putin_plate");
     SceneObject& holder = PictureHolder(slot, "Fit");
-    SceneObject& targetObject = Centred(holder, "Target", {kPictureSize, kPictureSize});
+    SceneObject& targetObject = AtCentre(holder, "Target", {kPictureSize, kPictureSize});
     targetObject.AddComponent<engine::Image>().raycastTarget = false;
     auto& target = targetObject.AddComponent<putin::PutInTarget>();
     target.boardRect = &boardArea;
@@ -118,12 +114,12 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   SceneObject& objectLayer = Fill(boardArea, "ObjectLayer");
   SceneObject& objectHolder = PictureHolder(objectLayer, "Fit");
   // The shadow of the lifted object: its own picture, dark and see-through, just below it.
-  SceneObject& shadowObject = Centred(objectHolder, "Shadow", {kPictureSize, kPictureSize});
+  SceneObject& shadowObject = AtCentre(objectHolder, "Shadow", {kPictureSize, kPictureSize});
   auto& shadowImage = shadowObject.AddComponent<engine::Image>();
   shadowImage.color = {0.11f, 0.14f, 0.19f, 0.22f};
   shadowImage.raycastTarget = false;
   shadowImage.SetEnabled(false);
-  SceneObject& objectObject = Centred(objectHolder, "MoveObject", {kPictureSize, kPictureSize});
+  SceneObject& objectObject = AtCentre(objectHolder, "MoveObject", {kPictureSize, kPictureSize});
   auto& objectImage = objectObject.AddComponent<engine::Image>();
   objectImage.material = engine::EffectRegistry::MakeMaterial("PutInObject", "Flash");
   objectImage.raycastTarget = false;
@@ -141,30 +137,15 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
       &CompletionStars(root, "CompleteAnimation2", "Animations/PutIn/CompleteStarsSecond", {0, 330});
   board.completeLevelBg = &bgComplete;
 
-  // The hand's fingertip (the art's hotspot, 33 | 44 from the top-left of 260 x 300) is its position.
-  SceneObject& hintObject = Centred(root, "Hint", {260, 300});
-  hintObject.Rect().pivot = {33.0f / 260, 1 - 44.0f / 300};
-  Picture(hintObject, "hint_hand");
-  auto& hint = hintObject.AddComponent<puzzles::Hint>();
-  hint.currentGame = shell::PutIn;
+  puzzles::Hint& hint = HintHand(root, shell::PutIn);
   view.hint = &hint;
   board.hint = &hint;
 
-  engine::Ref<putin::GameManager> managerRef = &manager;
-  engine::Button* button = options.backButton;
-  if (button) {
-    button->onClick.AddListener(manager, [managerRef] {
-      if (managerRef) managerRef->OnBtnBackClick();
-    });
-  } else {
-    SceneObject& safe = SafePanel(root);
-    button = &ArtButton(safe, "BackButton", "button_back", {0, 1}, {120, -110}, {160, 160});
-    button->onClick.AddListener(manager, [managerRef, onBack = std::move(options.onBack)] {
-      if (managerRef) managerRef->OnBtnBackClick();
-      if (onBack) onBack();
-    });
-  }
-  view.backButton = button;
+  auto halt = [managerRef = engine::Ref<putin::GameManager>(&manager)] {
+    if (managerRef) managerRef->OnBtnBackClick();
+  };
+  SceneObject& buttonParent = options.backButton ? root : SafePanel(root);
+  view.backButton = &GameBackButton(buttonParent, options.backButton, manager, halt, std::move(options.onBack));
   return view;
 }
 
