@@ -1,6 +1,6 @@
 # cmake -DRULES=<target>.cmake -P check_includes.cmake: checks the #include lines of one target's files
 # against the folders and packages it may use (written by PlayroomLayers.cmake), and touches the stamp
-# when all are allowed. Every wrong include is listed, with the file, the line, the include and the rule.
+# when all are allowed. Every wrong include is listed, with the file, the include and the rule.
 cmake_minimum_required(VERSION 3.25)
 include("${RULES}")
 
@@ -23,8 +23,8 @@ foreach(file IN LISTS LAYER_FILES)
       get_filename_component(folder "${path}" DIRECTORY)
       if(NOT folder IN_LIST LAYER_FOLDERS)
         list(JOIN LAYER_FOLDERS ", " reach)
-        list(APPEND problems "${shown}: #include \"${path}\": ${folder} is not in reach of ${LAYER_TARGET}, which "
-                             "may include only from ${reach} (link the library of ${folder}, or move the code down)")
+        list(APPEND problems "${shown}: #include \"${path}\": ${folder} is not in reach of ${LAYER_TARGET}, which \
+may include only from ${reach} (link the library of ${folder}, or move the code down)")
       endif()
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>/]+)")
       set(first "${CMAKE_MATCH_1}")
@@ -33,8 +33,8 @@ foreach(file IN LISTS LAYER_FILES)
         list(GET pair 0 header)
         list(GET pair 1 package)
         if(first STREQUAL header AND NOT package IN_LIST LAYER_PACKAGES)
-          list(APPEND problems "${shown}: #include <${first}...>: the header of ${package}, which ${LAYER_TARGET} "
-                               "does not link")
+          list(APPEND problems "${shown}: #include <${first}...>: the header of ${package}, which ${LAYER_TARGET} \
+does not link")
         endif()
       endforeach()
     endif()
