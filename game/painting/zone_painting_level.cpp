@@ -1,0 +1,52 @@
+#include "game/painting/zone_painting_level.h"
+
+#include "engine/core/log.h"
+#include "game/content/resources_manager.h"
+#include "game/content/so_levels_container.h"
+#include "game/localization/localization_manager.h"
+#include "game/shell/base/game_type.h"
+
+namespace painting {
+
+engine::Color ZonePaintingLevel::SurfaceColour(engine::Color chosen) {
+  if (chosen == engine::Color::White()) return {1, 1, 1, 0};
+  return chosen;
+}
+
+void ZonePaintingLevel::StartLevel(int level) {
+  if (!listening_ && palette && surface) {
+    listening_ = true;
+    engine::Ref<PaintingByShader> target = surface;
+    palette->onColorChanged.AddListener(*this, [target](engine::Color c) {
+      if (target) target->SetColor(SurfaceColour(c));
+    });
+  }
+  if (applyLayout) applyLayout(localization::IsRightToLeft());
+  if (record_) content::ResourcesManager::Unload(record_);
+  record_ = std::dynamic_pointer_cast<content::SOPainting>(
+      content::SOLevelsContainer::GetLevel(shell::Painting, level - 1, false));
+  if (!surface || !palette) {
+    engine::Log::Error("Zone painting level {}: the view has no surface or palette; back to the level screen", level);
+    StartRoutine(LeaveAfterFrame());
+    return;
+  }
+  auto picture = record_ ? record_->GetPicture(true) : nullptr;
+  auto zones = record_ ? record_->GetZones() : nullptr;
+  if (!picture || !zones || record_->Colors.empty()) {
+    engine::Log::Error("Zone painting level {} has no {}; back to the level screen", level,
+                       !record_ ? "record" : !picture ? "picture" : !zones ? "zone map" : "palette");
+    StartRoutine(LeaveAfterFrame());
+    return;
+  }
+  surface->StartLevel(picture, zones, record_->linesOnly.Get(), level, record_->Colors, record_->Zones);
+  surface->Reset();
+  palette->Initialize(record_->Colors);
+}
+
+engine::Routine ZonePaintingLevel::LeaveAfterFrame() {
+  // Not from inside the level start: the flow that started it finishes first.
+  co_await engine::NextFrame();
+  if (leave) leave();
+}
+
+}  // namespace painting
