@@ -40,13 +40,9 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-/// Plays `--autoplay PLAN` headless through pointer input: 0 when the plan is done, 1 when it got stuck.
+/// Plays `--autoplay PLAN` through pointer input — headless at fixed frames, in a window at real speed so
+/// that a parent can watch it: 0 when the plan is done, 1 when it got stuck or the window was closed.
 int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
-  auto* window = engine::UiSystem::Get().HeadlessWindow();
-  if (!window) {
-    engine::Log::Error("playroom: --autoplay \"{}\" plays headless for now: add --headless", cl.autoplay);
-    return 2;
-  }
   if (!demo::DemoPlayer::IsKnownPlan(cl.autoplay)) {
     engine::Log::Error("playroom: no plan \"{}\"; the plans are menu-tour, parents and GAME:FIRST-LAST "
                        "(GAME one of putin, mixup, jigsaw, painting; e.g. mixup:1-3)",
@@ -58,16 +54,15 @@ int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
   auto& player = object.AddComponent<demo::DemoPlayer>();
   player.plan = cl.autoplay;
   player.screenshotDir = cl.screenshotDir;
-  player.window = window;
+  player.window = &engine::UiSystem::Get().GetWindow();
   object.SetActive(true);
   // A frame cap keeps a game that stops answering from running forever (--frames raises it).
   const int cap = cl.frames > 0 ? cl.frames : 60 * 600;
-  int frames = 0;
-  while (player.GetState() == demo::DemoPlayer::State::Running && frames < cap) {
-    engine.Frame(1.0 / 60.0);
-    ++frames;
-  }
-  if (player.GetState() == demo::DemoPlayer::State::Running)
+  const auto running = [&player] { return player.GetState() == demo::DemoPlayer::State::Running; };
+  const int frames = engine::FrameLoop::Run(engine, {.frames = cap, .screenshotDir = {}}, [&] { return !running(); });
+  if (running() && engine::UiSystem::Get().QuitRequested())
+    engine::Log::Error("demo: the window was closed before the plan \"{}\" finished", cl.autoplay);
+  else if (running())
     engine::Log::Error("demo: stuck: the plan did not finish within {} frames", cap);
   engine::Log::Info("playroom: ran {} frames", frames);
   return player.GetState() == demo::DemoPlayer::State::Done ? 0 : 1;
@@ -97,7 +92,7 @@ int main(int argc, char** argv) {
   }
   // Without a display the game runs headless, which needs a number of frames to end.
   const bool headless = cl->headless || !HasDisplay();
-  if (!cl->headless && !HasDisplay() && cl->frames == 0) {
+  if (!cl->headless && !HasDisplay() && cl->frames == 0 && cl->autoplay.empty()) {
     std::fprintf(stderr,
                  "playroom: no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                  "Run it headless instead, for example:\n"
@@ -165,14 +160,15 @@ int main(int argc, char** argv) {
       // Only a run with a desktop opens links; headless runs keep the opener that records them.
       engine::Application::UseUrlOpener(engine::sdl::CreateUrlOpener());
       windowed = true;
-    } else if (cl->frames == 0) {
+    } else if (cl->frames == 0 && cl->autoplay.empty()) {
       std::fprintf(stderr, "playroom: the window did not open; run with --headless --frames N instead\n");
       return 2;
     }
   }
   if (!windowed) {
+    // A narrow window shows the landscape game letterboxed; headless, the picture is that area itself.
     engine::Vec2 size = device ? engine::Vec2{float(device->width), float(device->height)}
-                               : engine::Vec2{float(cl->windowWidth), float(cl->windowHeight)};
+                               : engine::Window::LandscapeArea({float(cl->windowWidth), float(cl->windowHeight)});
     display.UseWindow(std::make_unique<engine::NullWindow>(size));
     display.UseDevice(engine::sdl::CreateSoftwareDevice(int(size.x), int(size.y)));
   }

@@ -5,6 +5,7 @@
 // only on a change (never two pauses in a row).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,15 @@ class Window {
   virtual bool HasDisplay() const = 0;
   /// True once after the shown picture was lost (uncovered, resized, the GPU reset): draw it again.
   virtual bool TakeRedrawRequest() { return false; }
+  /// Delivers a made-up event with the next poll as if the user had made it (the demo's finger).
+  virtual void Queue(InputEvent e) = 0;
+
+  /// The game's area in a window of `pixels`: the largest centred area no narrower than 4:3, since the
+  /// game is landscape (a portrait or narrow window letterboxes it top and bottom).
+  static Vec2 LandscapeArea(Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0 || pixels.x * 3 >= pixels.y * 4) return pixels;
+    return {pixels.x, float(std::max(1, int(pixels.x) * 3 / 4))};
+  }
 };
 
 }  // namespace engine

@@ -19,9 +19,11 @@ ScreenState& ScreenStore() {
   return s;
 }
 
-// Landscape sizes, and safe areas as those phones report them (notch, rounded corners, home indicator).
-DeviceProfile Make(std::string name, int w, int h, Rect landscape, Rect portrait, ScreenOrientation o) {
-  return {std::move(name), w, h, landscape, portrait, o};
+// Landscape sizes, safe areas as those phones report them (notch, rounded corners, home indicator), and
+// the notch that causes the side inset: about two thirds of it deep on the iPhones, all of it on the Pixel.
+DeviceProfile Make(std::string name, int w, int h, Rect landscape, Rect portrait, ScreenOrientation o,
+                   float notchDepth = 0, float notchLength = 0) {
+  return {std::move(name), w, h, landscape, portrait, o, notchDepth, notchLength};
 }
 
 }  // namespace
@@ -31,13 +33,13 @@ const std::vector<DeviceProfile>& Screen::Devices() {
       Make("phone", 2340, 1080, {0, 0, 1, 1}, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
       Make("tablet", 2048, 1536, {0, 0, 1, 1}, {0, 0, 1, 1}, ScreenOrientation::LandscapeLeft),
       Make("iPhoneX", 2436, 1125, {0.054187194f, 0.056f, 0.89162564f, 0.944f}, {0, 0.04187192f, 1, 0.9039409f},
-           ScreenOrientation::LandscapeLeft),
+           ScreenOrientation::LandscapeLeft, 0.68f, 0.56f),
       Make("iPhoneXsMax", 2688, 1242, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f},
-           {0, 0.03794643f, 1, 0.9129464f}, ScreenOrientation::LandscapeLeft),
+           {0, 0.03794643f, 1, 0.9129464f}, ScreenOrientation::LandscapeLeft, 0.68f, 0.5f),
       Make("Pixel3XL_LSL", 2960, 1440, {0, 0, 0.94222975f, 1}, {0, 0, 1, 0.94222975f},
-           ScreenOrientation::LandscapeLeft),
+           ScreenOrientation::LandscapeLeft, 1, 0.33f),
       Make("Pixel3XL_LSR", 2960, 1440, {0.05777027f, 0, 0.94222975f, 1}, {0, 0, 1, 0.94222975f},
-           ScreenOrientation::LandscapeRight),
+           ScreenOrientation::LandscapeRight, 1, 0.33f),
   };
   return devices;
 }

@@ -24,6 +24,9 @@ struct DeviceProfile {
   Rect landscapeSafeArea{0, 0, 1, 1};
   Rect portraitSafeArea{0, 0, 1, 1};
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  /// The cut-out in the screen (a notch): its depth as a fraction of the inset it causes and its length as
+  /// a fraction of the screen's short side; zero: the screen has none.
+  float notchDepth = 0, notchLength = 0;
 };
 
 class Screen {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options) {
+int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::function<bool()>& done) {
   UiSystem& ui = UiSystem::Get();
   const bool realtime = ui.GetWindow().HasDisplay();
   // Headless runs repeat exactly: worker jobs run inline, their results arrive in the next frame.
@@ -34,6 +34,7 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options) {
     }
     engine.Frame(dt);
     ++frame;
+    if (done && done()) break;
   }
   if (!options.screenshotDir.empty())
     ui.SaveScreenshot(options.screenshotDir / ("frame_" + std::to_string(frame) + ".png"));

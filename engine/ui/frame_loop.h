@@ -1,11 +1,12 @@
 // FrameLoop: runs the engine's frames for the game. With a display, frames follow real time, paced to
 // Application::TargetFrameRate() (a long stall counts as at most 0.1 s of game time); headless, every
 // frame is exactly 1/60 s, nothing waits and worker jobs run inline unless an executor was installed,
-// so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes) and can
-// save the last frame as a PNG.
+// so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes), when the
+// window closes, or once `done` holds, and can save the last frame as a PNG.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/engine.h"
 
@@ -20,8 +21,9 @@ struct FrameLoopOptions {
 
 class FrameLoop {
  public:
-  /// Runs frames until done; returns the number of frames run.
-  static int Run(Engine& engine, const FrameLoopOptions& options);
+  /// Runs frames until done; returns the number of frames run. `done`, when given, is checked after every
+  /// frame and ends the run when it holds (a demo that finished its plan).
+  static int Run(Engine& engine, const FrameLoopOptions& options, const std::function<bool()>& done = {});
 };
 
 }  // namespace engine

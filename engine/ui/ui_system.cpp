@@ -7,9 +7,11 @@
 #include "engine/backend/null/null_window.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/device_notch.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout_controller.h"
@@ -41,6 +43,10 @@ UiSystem::UiSystem(Engine& engine)
   Input::Get();  // input and the event system exist as soon as there is a UI
   engine.GetModule<EventSystem>();
   FollowScreen();
+  // What the UI starts on is no change.
+  seenSize_ = Screen::Size();
+  seenSafeArea_ = Screen::SafeArea();
+  seenOrientation_ = int(Screen::Orientation());
 }
 
 UiSystem::~UiSystem() {
@@ -103,6 +109,24 @@ void UiSystem::PlatformEvents() {
     }
   }
   FollowScreen();
+  // Tests and simulated devices change the screen directly too: compare what it is, not what the window did.
+  const Vec2 size = Screen::Size();
+  const Rect safe = Screen::SafeArea();
+  const int orientation = int(Screen::Orientation());
+  if (size != seenSize_ || safe != seenSafeArea_ || orientation != seenOrientation_) {
+    seenSize_ = size;
+    seenSafeArea_ = safe;
+    seenOrientation_ = orientation;
+    ScreenChanged.Invoke();
+  }
+}
+
+void UiSystem::OnScreenChanged(const Component& owner, std::function<void()> fn) {
+  UiSystem* ui = Find();
+  if (!ui) return;
+  ui->ScreenChanged.AddListener(owner, [&owner, fn = std::move(fn)] {
+    if (owner.Enabled() && owner.Owner().ActiveInHierarchy()) fn();
+  });
 }
 
 void UiSystem::Layout() {
@@ -115,6 +139,7 @@ void UiSystem::Layout() {
 void UiSystem::Draw() {
   renderer_.Begin(clearColor);
   CanvasRenderer::DrawScenes(engine_, renderer_);
+  DeviceNotch::Draw(renderer_);
   renderer_.End();
   // The output now holds this picture, not the one last sent: the next shown frame is drawn in full.
   renderer_.ForgetSentFrame();
@@ -129,6 +154,7 @@ void UiSystem::Render() {
   // The tree is walked every frame (cheap); the device draws and shows only a frame that looks different.
   renderer_.BeginRecorded(clearColor);
   CanvasRenderer::DrawScenes(engine_, renderer_);
+  DeviceNotch::Draw(renderer_);
   renderer_.End();
   if (!renderer_.SubmitRecorded()) {
     ++framesSkipped_;

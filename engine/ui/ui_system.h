@@ -1,20 +1,24 @@
 // UiSystem: the engine module that owns the window, the render device, the text rasteriser and the
 // clock, and runs their frame phases: platform events (window events to Input, pause and focus changes
-// to every active component, the screen's size to Screen and the engine root), layout (the layout controllers, parents first) and render. With a
+// to every active component, the screen's size to Screen and the engine root, ScreenChanged when the
+// screen changed), layout (the layout controllers, parents first) and render. With a
 // display a frame is drawn and shown when it looks different from the last one shown (or the window lost
 // its picture), so a still screen costs no drawing; headless, frames are drawn only when a picture is asked for
-// (Capture, SaveScreenshot), so long headless runs cost no drawing.
+// (Capture, SaveScreenshot), so long headless runs cost no drawing. A simulated device's notch is drawn
+// over every frame.
 // Created on first use with the headless backends (a 1920x1080 null window, a device that draws
 // nothing, no fonts); the game or a test hands it real ones.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/clock.h"
 #include "engine/backend/font_rasterizer.h"
 #include "engine/backend/render_device.h"
 #include "engine/backend/window.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/gfx/render_target.h"
@@ -70,6 +74,12 @@ class UiSystem : public EngineModule {
 
   /// The device back button (Escape) was pressed this frame.
   Event<> BackPressed;
+  /// The screen's size, safe area or orientation changed (a resize, F11, a turn): raised once, in the
+  /// platform-events phase of the frame that first sees it, for everything that lays itself out by it.
+  Event<> ScreenChanged;
+  /// Calls `fn` on every ScreenChanged of the running UI system while `owner` is enabled and active in
+  /// the scene; the listener ends with `owner`. Without a UI system (no window) nothing changes: no call.
+  static void OnScreenChanged(const Component& owner, std::function<void()> fn);
   /// The window was closed.
   bool QuitRequested() const { return quit_; }
 
@@ -91,6 +101,10 @@ class UiSystem : public EngineModule {
   int framesDrawn_ = 0;
   int framesPresented_ = 0;
   int framesSkipped_ = 0;
+  // The screen as last seen, to tell when it changed.
+  Vec2 seenSize_{};
+  Rect seenSafeArea_{};
+  int seenOrientation_ = -1;
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ bool DemoPlayer::IsKnownPlan(std::string_view name) {
 
 void DemoPlayer::Start() {
   if (!window) {
-    Stuck("start: the demo needs the headless window (run with --headless)");
+    Stuck("start: the demo has no window to touch");
     return;
   }
   pointer_ = std::make_unique<DemoPointer>(*window);

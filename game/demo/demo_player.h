@@ -36,8 +36,8 @@ class DemoPlayer : public engine::Component {
   std::string plan;
   /// Where the screenshots go (empty: none).
   std::filesystem::path screenshotDir;
-  /// The headless window the pointer acts through.
-  engine::NullWindow* window = nullptr;
+  /// The window the pointer acts through (headless or real).
+  engine::Window* window = nullptr;
 
   State GetState() const { return state_; }
   /// What it was waiting for when it got stuck.

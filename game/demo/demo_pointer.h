@@ -1,9 +1,9 @@
-// DemoPointer: the demo's finger. Taps and swipes go through the headless window's input queue, the
-// same path a real touch takes (event system, raycasts, buttons, drags); positions are read from where
+// DemoPointer: the demo's finger. Taps and swipes go through the window's input queue (the headless
+// window's or a real one's), the same path a real touch takes (event system, raycasts, buttons, drags); positions are read from where
 // objects are on screen. Each gesture is a routine that spans the frames a child's touch would.
 #pragma once
 
-#include "engine/backend/null/null_window.h"
+#include "engine/backend/window.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -12,7 +12,7 @@ namespace demo {
 
 class DemoPointer {
  public:
-  explicit DemoPointer(engine::NullWindow& window) : window_(window) {}
+  explicit DemoPointer(engine::Window& window) : window_(window) {}
 
   /// The centre of `object`'s rectangle on screen, in pixels (y up).
   static engine::Vec2 CenterOf(const engine::SceneObject& object);
@@ -23,12 +23,16 @@ class DemoPointer {
   engine::Routine Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 18);
 
   /// The parts of a longer gesture (a drag with turns and pauses): finger down, moved, lifted.
-  void Press(engine::Vec2 at) { window_.PressAt(at, engine::PointerSource::Touch); }
-  void MoveTo(engine::Vec2 at) { window_.MoveTo(at); }
-  void Release() { window_.Release(); }
+  void Press(engine::Vec2 at);
+  void MoveTo(engine::Vec2 at);
+  void Release();
 
  private:
-  engine::NullWindow& window_;
+  void Send(engine::InputEventType type);
+
+  engine::Window& window_;
+  engine::Vec2 at_{};
+  bool down_ = false;
 };
 
 }  // namespace demo

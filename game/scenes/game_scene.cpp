@@ -19,6 +19,7 @@
 #include "game/shell/base/game_type.h"
 #include "game/shell/local_di_handler.h"
 #include "game/shell/platform_controller.h"
+#include "game/shell/screen_checker.h"
 #include "game/ui/anim_panel_listener.h"
 #include "game/ui/back_key.h"
 #include "game/ui/block_panel.h"
@@ -60,6 +61,8 @@ void BuildGameScene(engine::Scene& scene) {
   sounds.background = &sounds.Owner().CreateChild("Music").AddComponent<engine::AudioSource>();
   auto& device = managers.CreateChild("DeviceController").AddComponent<shell::DeviceController>();
   auto& platform = managers.CreateChild("PlatformController").AddComponent<shell::PlatformController>();
+  // Re-lays the level screen out whenever the window is resized, made fullscreen or turned.
+  managers.CreateChild("ScreenChecker").AddComponent<shell::ScreenChecker>();
   auto& languages = managers.CreateChild("LocalizationManager").AddComponent<localization::LocalizationManager>();
   languages.m_LanguagesContainer = localization::SOLanguageContainer::InstanceOrEmpty();
   engine::SceneObject& flowObject = managers.CreateChild("SceneController");

@@ -2,8 +2,14 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 
 namespace shell {
+
+void DeviceController::Start() {
+  engine::UiSystem::OnScreenChanged(*this, [this] { Classify(); });
+  Classify();
+}
 
 void DeviceController::Classify() {
   const int h = engine::Screen::Height();

@@ -1,6 +1,7 @@
 #include "game/shell/screen_checker.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 #include "game/shell/game_bus.h"
 
 namespace shell {
@@ -20,19 +21,20 @@ const char* OrientationName(engine::ScreenOrientation o) {
 
 }  // namespace
 
-void ScreenChecker::Check() {
-  const engine::ScreenOrientation now = engine::Screen::Orientation();
-  if (now == lastOrientation) return;
-  lastOrientation = now;
-  engine::Log::Info("Screen orientation: {}", OrientationName(now));
-  GameBus::ResetLevelScreen.Invoke();
+void ScreenChecker::Start() {
+  engine::UiSystem::OnScreenChanged(*this, [this] { Check(); });
+  Check();
 }
 
-engine::Routine ScreenChecker::Watch() {
-  while (true) {
-    co_await engine::Wait(0.1f);
-    Check();
-  }
+void ScreenChecker::Check() {
+  const engine::ScreenOrientation now = engine::Screen::Orientation();
+  const engine::Vec2 size = engine::Screen::Size();
+  if (now == lastOrientation && size == lastSize) return;
+  if (now != lastOrientation) engine::Log::Info("Screen orientation: {}", OrientationName(now));
+  if (size != lastSize) engine::Log::Info("Screen size: {}x{}", int(size.x), int(size.y));
+  lastOrientation = now;
+  lastSize = size;
+  GameBus::ResetLevelScreen.Invoke();
 }
 
 }  // namespace shell

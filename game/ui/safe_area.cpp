@@ -1,27 +1,14 @@
 #include "game/ui/safe_area.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/ui_system.h"
 
 namespace ui {
 
 void SafeArea::Awake() {
   Panel = &Rect();
   Refresh();
-}
-
-void SafeArea::OnEnable() {
-  StopRoutine(routine);
-  routine = StartRoutine(RefreshContainer());
-}
-
-void SafeArea::OnDisable() { StopRoutine(routine); }
-
-engine::Routine SafeArea::RefreshContainer() {
-  // Deactivating the panel stops the routine; enabling it again starts a new one.
-  while (true) {
-    co_await engine::Wait(0.5f);
-    Refresh();
-  }
+  engine::UiSystem::OnScreenChanged(*this, [this] { Refresh(); });
 }
 
 void SafeArea::Refresh() {

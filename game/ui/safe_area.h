@@ -1,5 +1,6 @@
 // SafeArea: narrows a full-screen panel horizontally to the screen's safe area (notches at the sides)
-// and keeps its full height. Re-checked every 0.5 s while active, so rotations are followed.
+// and keeps its full height. Re-checked when enabled and whenever the screen changes while it is active,
+// so rotations and resizes are followed.
 #pragma once
 
 #include "engine/core/component.h"
@@ -15,7 +16,6 @@ class SafeArea : public engine::Component {
   /// Pixels; empty until the first application.
   engine::Rect LastSafeArea{0, 0, 0, 0};
   engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Unknown;
-  engine::RoutineHandle routine{};
 
   /// Applies the safe area if it, or the orientation, changed.
   void Refresh();
@@ -24,11 +24,7 @@ class SafeArea : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Routine RefreshContainer();
+  void OnEnable() override { Refresh(); }
 };
 
 }  // namespace ui

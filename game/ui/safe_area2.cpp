@@ -4,6 +4,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace ui {
 
@@ -24,20 +25,7 @@ void SafeArea2::Awake() {
   }
   Panel = &Rect();
   Refresh();
-}
-
-void SafeArea2::OnEnable() {
-  StopRoutine(routine);
-  routine = StartRoutine(RefreshContainer());
-}
-
-void SafeArea2::OnDisable() { StopRoutine(routine); }
-
-engine::Routine SafeArea2::RefreshContainer() {
-  while (true) {
-    co_await engine::Wait(0.5f);
-    Refresh();
-  }
+  engine::UiSystem::OnScreenChanged(*this, [this] { Refresh(); });
 }
 
 engine::Rect SafeArea2::GetSafeArea() const {

@@ -1,5 +1,6 @@
 // SafeArea2: fits a panel into the screen's safe area on the axes it conforms to. On a desktop it can
 // imitate four phones' safe areas (Sim, set from --device), portrait or landscape by the screen's shape.
+// Re-checked when enabled and whenever the screen changes while it is active.
 #pragma once
 
 #include <array>
@@ -34,7 +35,6 @@ class SafeArea2 : public engine::Component {
   bool ConformX = true;
   bool ConformY = true;
   bool Logging = false;
-  engine::RoutineHandle routine{};
 
   /// The simulated phone for a --device name (None for other names).
   static SimDevice SimFromDeviceName(std::string_view name);
@@ -47,11 +47,7 @@ class SafeArea2 : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Routine RefreshContainer();
+  void OnEnable() override { Refresh(); }
 };
 
 }  // namespace ui

@@ -43,7 +43,7 @@ class NullWindow : public Window {
   void SendToBackground();
   void ReturnToForeground();
   void SetFocus(bool focused);
-  void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  void Queue(InputEvent e) override { queued_.push_back(std::move(e)); }
 
  private:
   Vec2 size_;

@@ -122,9 +122,17 @@ void SdlRenderDevice::Begin(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   // A target holds premultiplied colour while it is drawn (see EndTarget): so does its clear colour.
   Color32 c = ToColor32(targetActive_ ? Color{clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a} : clear);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(renderer_);
+  if (!surface_ && !targetActive_) {
+    // A window: the bars around the letterboxed picture are black, the picture itself the clear colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -278,8 +286,13 @@ std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {
     SDL_RenderFlush(renderer_);
     return Read(surface_->w, surface_->h);
   }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A window reads the letterboxed picture only: the viewport, in the window's own pixels.
+  SDL_Rect viewport{};
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  int w = int(std::floor(float(viewport.w) * sx)), h = int(std::floor(float(viewport.h) * sy));
+  if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   return Read(w, h);
 }
 

@@ -43,15 +43,27 @@ Vec2 SdlWindow::WindowPixels() const {
 
 Vec2 SdlWindow::Size() const {
   if (logicalWidth_ > 0) return {float(logicalWidth_), float(logicalHeight_)};
-  return WindowPixels();
+  return LandscapeArea(WindowPixels());
 }
 
-Vec2 SdlWindow::ToScreen(float x, float y) const {
-  Vec2 win = WindowPixels();
-  if (logicalWidth_ <= 0) return {x, win.y - y};
-  float scale = std::min(win.x / float(logicalWidth_), win.y / float(logicalHeight_));
-  float ox = (win.x - logicalWidth_ * scale) / 2, oy = (win.y - logicalHeight_ * scale) / 2;
-  return {(x - ox) / scale, float(logicalHeight_) - (y - oy) / scale};
+Vec2 SdlWindow::PictureSize() const {
+  int w = 0, h = 0;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window_)) SDL_RenderGetLogicalSize(renderer, &w, &h);
+  return {float(w), float(h)};
+}
+
+Vec2 SdlWindow::MouseToScreen(int x, int y) const {
+  // With a logical size SDL already reports mouse positions in the picture's pixels.
+  const Vec2 picture = PictureSize();
+  if (picture.y > 0) return {float(x), picture.y - float(y)};
+  return {float(x), WindowPixels().y - float(y)};
+}
+
+Vec2 SdlWindow::FingerToScreen(float x, float y) const {
+  // With a logical size SDL already reports fingers as fractions of the letterboxed picture.
+  Vec2 area = PictureSize();
+  if (area.x <= 0 || area.y <= 0) area = WindowPixels();
+  return {x * area.x, area.y * (1 - y)};
 }
 
 void SdlWindow::Pointer(const InputEvent& e, std::vector<InputEvent>& out) {
@@ -81,7 +93,6 @@ void SdlWindow::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& o
 
 void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
-  const float h = Size().y;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: out.push_back({.type = InputEventType::Quit}); break;
@@ -93,9 +104,7 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself is reported below
-        // With a logical size SDL already reports mouse positions in the picture's pixels.
-        Vec2 p = logicalWidth_ > 0 ? Vec2{float(e.button.x), h - float(e.button.y)}
-                                   : ToScreen(float(e.button.x), float(e.button.y));
+        Vec2 p = MouseToScreen(e.button.x, e.button.y);
         Pointer({.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
                  .position = p,
                  .source = PointerSource::Mouse,
@@ -105,20 +114,18 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
       }
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        Vec2 p = logicalWidth_ > 0 ? Vec2{float(e.motion.x), h - float(e.motion.y)}
-                                   : ToScreen(float(e.motion.x), float(e.motion.y));
+        Vec2 p = MouseToScreen(e.motion.x, e.motion.y);
         Pointer({.type = InputEventType::PointerMove, .position = p, .source = PointerSource::Mouse}, out);
         break;
       }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        Vec2 win = WindowPixels();
         InputEventType type = e.type == SDL_FINGERDOWN   ? InputEventType::PointerDown
                               : e.type == SDL_FINGERUP   ? InputEventType::PointerUp
                                                          : InputEventType::PointerMove;
         Pointer({.type = type,
-                 .position = ToScreen(e.tfinger.x * win.x, e.tfinger.y * win.y),
+                 .position = FingerToScreen(e.tfinger.x, e.tfinger.y),
                  .source = PointerSource::Touch,
                  .finger = std::int64_t(e.tfinger.fingerId)},
                 out);
@@ -136,6 +143,14 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
       default: break;
     }
   }
+  // Made-up presses go through the tracker like real ones, so a lost focus ends them too.
+  for (InputEvent& q : queued_) {
+    const bool pointer = q.type == InputEventType::PointerDown || q.type == InputEventType::PointerMove ||
+                         q.type == InputEventType::PointerUp;
+    if (pointer) Pointer(q, out);
+    else out.push_back(std::move(q));
+  }
+  queued_.clear();
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
@@ -176,7 +191,9 @@ std::optional<WindowBackends> OpenWindow(const WindowOptions& options) {
   WindowBackends out;
   out.window = std::make_unique<SdlWindow>(window, options.logicalWidth, options.logicalHeight);
   auto device = std::make_unique<SdlRenderDevice>(renderer, nullptr, std::string("SDL ") + info.name);
-  if (options.logicalWidth > 0) device->SetOutputSize(options.logicalWidth, options.logicalHeight);
+  // The picture always has a logical size, so SDL letterboxes it and maps mouse positions into it.
+  const Vec2 picture = out.window->Size();
+  device->SetOutputSize(int(picture.x), int(picture.y));
   Log::Info("window: {}x{} with the {} renderer", options.width, options.height, device->Name());
   out.device = std::move(device);
   return out;

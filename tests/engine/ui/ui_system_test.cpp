@@ -1,6 +1,8 @@
 // The UI system's frame phases, the device back button, headless drawing on demand, and material
-// effects drawn in place of their sources.
+// effects drawn in place of their sources, and the screen-changed event.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/core/time.h"
 #include "engine/gfx/sprite.h"
@@ -95,6 +97,45 @@ TEST_F(UiSystemTest, EscapeIsTheBackButtonAndTheScreenFollowsTheWindow) {
   EXPECT_EQ(ui.Device().OutputSize(), (engine::Vec2{1280, 960}));
   EXPECT_FLOAT_EQ(canvas.GetComponent<engine::Canvas>()->ScaleFactor(), 960.0f / 1080);
   EXPECT_FLOAT_EQ(canvas.Rect().Size().y, 1080);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiSystemTest, ScreenChangedIsRaisedOnceForEachResizeNewSafeAreaOrTurn) {
+  engine::SceneObject& watcher = canvas.CreateChild("Watcher");
+  auto& owner = watcher.AddComponent<engine::Image>();  // any component owns the listener
+  int changes = 0;
+  engine::UiSystem::OnScreenChanged(owner, [&] { ++changes; });
+  Step(2);
+  EXPECT_EQ(changes, 0) << "the screen the UI started on is no change";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a resize", [&] { Pointer().Resize({1440, 1080}); }},
+      {"a new safe area", [&] { engine::Screen::SetSafeArea(engine::Rect{100, 0, 1240, 1080}); }},
+      {"a turn at the same size", [&] { engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight); }},
+  };
+  int expected = 0;
+  for (const Case& c : cases) {
+    c.change();
+    Step();
+    EXPECT_EQ(changes, ++expected) << c.what << " is seen in the next frame";
+    Step(3);
+    EXPECT_EQ(changes, expected) << c.what << " is reported once";
+  }
+  watcher.SetActive(false);
+  Pointer().Resize({1920, 1080});
+  Step();
+  EXPECT_EQ(changes, expected) << "an inactive owner is not called";
+  watcher.SetActive(true);
+  watcher.Destroy();
+  Step();
+  Pointer().Resize({1280, 960});
+  Step();
+  EXPECT_EQ(changes, expected) << "the listener ends with its owner";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
+#include "engine/backend/null/null_window.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "game/shell/device_controller.h"
 #include "game/shell/enviroment_checker.h"
 #include "game/shell/game_bus.h"
@@ -78,22 +80,32 @@ TEST_F(DeviceFacadeTest, PlatformControllerTurnsVSyncOffAndAsksForSixtyFrames) {
   EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
 }
 
-TEST_F(DeviceFacadeTest, ScreenCheckerRaisesResetLevelScreenOnceAndOnEveryTurn) {
+TEST_F(DeviceFacadeTest, ScreenCheckerRaisesResetLevelScreenAtStartAndOnEveryTurnOrResize) {
+  engine::UiSystem& ui = engine::UiSystem::Get();  // the window whose screen changes it follows
   int resets = 0;
+  ASSERT_TRUE(engine::Screen::SimulateDevice("phone"));
   auto& checker = scene.CreateObject("Checker").AddComponent<shell::ScreenChecker>();
   shell::GameBus::ResetLevelScreen.AddListener(checker, [&] { ++resets; });
-  ASSERT_TRUE(engine::Screen::SimulateDevice("phone"));
   Step();
-  EXPECT_EQ(resets, 0);
-  RunFor(0.11);
-  EXPECT_EQ(resets, 1) << "the first tick always reports";
+  EXPECT_EQ(resets, 1) << "the first check, at start, always reports";
   RunFor(1);
-  EXPECT_EQ(resets, 1) << "no rotation, nothing more";
+  EXPECT_EQ(resets, 1) << "nothing changed, nothing more";
   engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-  RunFor(0.1);
-  EXPECT_EQ(resets, 2) << "a rotation is seen within 0.1 s";
+  Step();
+  EXPECT_EQ(resets, 2) << "a turn is seen in the next frame";
   EXPECT_EQ(engine::Screen::Width(), 1080);
   EXPECT_TRUE(log.Contains("Screen orientation: Portrait"));
+
+  // A desktop window resized: only the size changes, which re-lays the screens out all the same.
+  engine::Screen::StopSimulation();
+  ui.HeadlessWindow()->Resize({1440, 1080});
+  Step();
+  EXPECT_EQ(resets, 3);
+  EXPECT_TRUE(log.Contains("Screen size: 1440x1080"));
+  checker.Owner().SetActive(false);
+  ui.HeadlessWindow()->Resize({1920, 1080});
+  Step();
+  EXPECT_EQ(resets, 3) << "an inactive checker stays quiet";
   EXPECT_EQ(checker.Owner().GetScene(), &engine.PersistentScene()) << "kept alive across scene loads";
 }
 

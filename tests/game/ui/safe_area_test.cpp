@@ -55,10 +55,11 @@ TEST_F(SafeAreaTest, SafeAreaNarrowsThePanelToTheSideInsetsOnly) {
   EXPECT_EQ(panel.Rect().anchorMin.y, 0);
   EXPECT_EQ(panel.Rect().anchorMax.y, 1);
   EXPECT_EQ(area.LastSafeArea, (Rect{132, 63, 2172, 1062}));
+  Step();  // the notched screen is shown
 
   // Without insets the panel covers the screen.
   SetScreen(1920, 1080, {0, 0, 1920, 1080});
-  RunFor(0.55);
+  Step();  // followed in the next frame, not at the next poll
   EXPECT_EQ(panel.Rect().anchorMin, (Vec2{0, 0}));
   EXPECT_EQ(panel.Rect().anchorMax, (Vec2{1, 1}));
 }
