@@ -1,7 +1,7 @@
 // The painting game's costs on a 1024 x 1024 canvas, as ratios to work measured in the same run:
 // one frame of a fast stroke through the painter (20 stamps of the largest brush through the zone
-// filter, then the upload of what changed) against a memcpy of the whole canvas, and the completion
-// check after a touch against a plain scan of the canvas's bytes.
+// filter, then the upload of what changed) and an idle frame of the page (no touch) against a memcpy
+// of the whole canvas, and the completion check after a touch against a plain scan of the canvas's bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "game/painting/drawing_filter_texture.h"
 #include "game/painting/painter.h"
 #include "game/painting/painting_completion_checker.h"
+#include "game/painting/painting_stack.h"
 #include "game/painting/pixel_data.h"
 
 namespace {
@@ -50,12 +51,15 @@ struct Page {
     painter->_pixelData = canvas;
     painter->Init(1);
     painter->SetBrushColor({200, 30, 60, 255});
+    stack = &o.AddComponent<painting::PaintingStack>();
+    stack->_painters.push_back(painter);
   }
   engine::Engine engine;
   engine::Scene& scene;
   painting::PixelData* zones = nullptr;
   painting::PixelData* canvas = nullptr;
   painting::Painter* painter = nullptr;
+  painting::PaintingStack* stack = nullptr;
 };
 
 Page& ThePage() {
@@ -89,6 +93,18 @@ void BM_StrokeFrame(benchmark::State& state) {
   state.counters["frames"] = frame;
 }
 BENCHMARK(BM_StrokeFrame);
+
+// A frame of the page while nobody touches it: the engine's frame with the stack taking touches.
+// It must publish nothing, so there is no upload either.
+void BM_IdleFrame(benchmark::State& state) {
+  Page& page = ThePage();
+  page.stack->SetIsTouchActive(true);
+  const auto version = page.canvas->Texture()->Version();
+  for (auto _ : state) page.engine.Frame(1.0 / 60);
+  page.stack->SetIsTouchActive(false);
+  if (page.canvas->Texture()->Version() != version) state.SkipWithError("an idle frame published the canvas");
+}
+BENCHMARK(BM_IdleFrame);
 
 void BM_CanvasScan(benchmark::State& state) {
   Page& page = ThePage();

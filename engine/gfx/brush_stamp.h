@@ -2,11 +2,14 @@
 // pixel (i, j) lands on canvas pixel (cx + i - size / 2, cy + j - size / 2), so a 20-pixel brush
 // covers offsets -10..9 and a 21-pixel one -10..10. A stamp writes only inside `clip` and where the
 // filter allows, and returns the rectangle it wrote, which callers add to the canvas's dirty area.
-// Built at -O3 in every build type (its row loops vectorise): a stroke stamps up to 20 times a frame.
+// A stroke frame stamps up to 20 times along a line; StampPath writes them all in one pass over the
+// rows they cover, with the pixels that stamping them one after another would give.
+// Built at -O3 in every build type (its row loops vectorise).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/gfx/pixel_filter.h"
@@ -15,8 +18,8 @@
 
 namespace engine {
 
-/// Told about each row a stamp writes, before and after the write, with the row's written span
-/// [x0, x1); lets a caller keep a tally of the canvas up to date without rescanning the stamp's square.
+/// Told about each row a stamp (or a path of stamps) writes, before and after the write, with the row's
+/// written span [x0, x1); lets a caller keep a tally of the canvas up to date without rescanning.
 class StampRowWatcher {
  public:
   virtual ~StampRowWatcher() = default;
@@ -38,6 +41,11 @@ struct StampOptions {
   StampRowWatcher* watcher = nullptr;
 };
 
+/// Where a stamp is centred, in canvas pixels.
+struct StampCentre {
+  int x = 0, y = 0;
+};
+
 class BrushStamp {
  public:
   BrushStamp() = default;
@@ -53,6 +61,10 @@ class BrushStamp {
 
   /// Writes the stamp centred on (cx, cy) with `color`; returns what it wrote (empty: nothing).
   PixelRect Stamp(PixelView canvas, int cx, int cy, Color32 color, const StampOptions& options = {}) const;
+  /// Writes the stamp at each of `centres` in turn with `color`; the filter is asked once per pixel and
+  /// the watcher once per row for the whole path. Returns what was written (empty: nothing).
+  PixelRect StampPath(PixelView canvas, std::span<const StampCentre> centres, Color32 color,
+                      const StampOptions& options = {}) const;
 
  private:
   // Per stamp row: where its alpha is non-zero [begin, end) and its longest fully opaque run.
@@ -60,7 +72,7 @@ class BrushStamp {
     int begin = 0, end = 0, opaqueBegin = 0, opaqueEnd = 0;
   };
   void MeasureRows();
-  void PaintRow(Color32* out, const std::uint8_t* allowed, int from, int to, int j, Color32 color) const;
+  PixelRect StampOver(PixelView canvas, int cx, int cy, Color32 color, const StampOptions& options) const;
 
   int size_ = 0;
   std::vector<std::uint8_t> alpha_;

@@ -7,6 +7,14 @@
 
 #include "engine/backend/pixel_view.h"
 
+// Marks a pixel loop that vectorises: on GNU/Linux x86-64 with GCC it is also built for AVX2, and the
+// loader picks that build where the processor has it; elsewhere it is the plain build.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define PLAYROOM_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define PLAYROOM_VECTOR_LOOP
+#endif
+
 namespace engine {
 
 enum class BlendMode {
@@ -37,11 +45,12 @@ class PixelOps {
   static Color32 BlendOver(Color32 dst, Color32 src);
   /// One pixel: the painting write of `color`'s rgb onto `dst` with strength `alpha` (0..255).
   static Color32 BlendPaint(Color32 dst, Color32 color, std::uint8_t alpha) {
-    auto channel = [alpha](int old, int target) {
+    auto channel = [alpha](std::uint8_t old, std::uint8_t target) {
       // floor((old * 255 + (target - old) * alpha) / 255); the sum lies in 0 .. 255 * 255, where
-      // (v + 1 + v / 256) / 256 is that division exactly, without a divide or a branch.
-      const std::uint32_t v = std::uint32_t(old * (255 - alpha) + target * alpha);
-      return std::uint8_t((v + 1 + (v >> 8)) >> 8);
+      // (v + 1 + v / 256) / 256 is that division exactly, without a divide or a branch. Every step fits
+      // 16 bits, so a loop of these vectorises with 16-bit lanes.
+      const auto v = std::uint16_t(std::uint16_t(old * std::uint16_t(255 - alpha)) + std::uint16_t(target * alpha));
+      return std::uint8_t(std::uint16_t(v + 1 + (v >> 8)) >> 8);
     };
     return {channel(dst.r, color.r), channel(dst.g, color.g), channel(dst.b, color.b), 255};
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/gfx/pixel_ops.h"
+
 namespace engine {
 namespace {
 
@@ -14,18 +16,24 @@ bool ZoneColourNear(Color32 p, Color32 s, int tolerance) {
 }  // namespace
 
 namespace zone_match_parts {
-// Zone maps are flat regions: a pixel of exactly the start colour matches at once; a differing colour
-// is tested once per run of equal words, so a row costs about one word compare a pixel.
-void MatchZoneRun(const Color32* __restrict row, std::uint8_t* __restrict out, int n, Color32 start, int tolerance) {
-  std::uint32_t last = start.Word();
-  std::uint8_t lastMatch = ZoneColourNear(start, start, tolerance) ? 1 : 0;
+// |p - s| <= tolerance on a channel is lo <= p <= hi with lo and hi clamped to 0..255, which is
+// (p - lo) mod 256 <= hi - lo: one byte subtraction and one unsigned byte compare per channel, with no
+// branch, so the row's loop vectorises.
+PLAYROOM_VECTOR_LOOP void MatchZoneRun(const Color32* __restrict row, std::uint8_t* __restrict out, int n, Color32 start, int tolerance) {
+  if (tolerance < 0) {
+    std::fill(out, out + n, std::uint8_t(0));
+    return;
+  }
+  auto low = [tolerance](std::uint8_t s) { return std::uint8_t(std::max(0, int(s) - tolerance)); };
+  auto span = [tolerance](std::uint8_t s) {
+    return std::uint8_t(std::min(255, int(s) + tolerance) - std::max(0, int(s) - tolerance));
+  };
+  const std::uint8_t lr = low(start.r), lg = low(start.g), lb = low(start.b), la = low(start.a);
+  const std::uint8_t sr = span(start.r), sg = span(start.g), sb = span(start.b), sa = span(start.a);
   for (int i = 0; i < n; ++i) {
-    const std::uint32_t w = row[i].Word();
-    if (w != last) {
-      last = w;
-      lastMatch = ZoneColourNear(row[i], start, tolerance) ? 1 : 0;
-    }
-    out[i] = lastMatch;
+    const Color32 p = row[i];
+    out[i] = std::uint8_t(std::uint8_t(p.r - lr) <= sr) & std::uint8_t(std::uint8_t(p.g - lg) <= sg) &
+             std::uint8_t(std::uint8_t(p.b - lb) <= sb) & std::uint8_t(std::uint8_t(p.a - la) <= sa);
   }
 }
 }  // namespace zone_match_parts

@@ -82,14 +82,14 @@ float Painter::CalculatePaintingStep(float distanceSquared) {
 
 bool Painter::Paint() {
   const engine::Vec2 p = touchPositionProcessor_->PositionInTexture;
+  samples_.clear();
   if (int(_previousPosition.x) == -1) {
     if (_filter) _filter->PaintingStarted(int(p.x), int(p.y));
-    if (!FillInPosition(p)) return false;
+    samples_.push_back(p);
   } else {
-    bool any = false;
-    ForEachSample(_previousPosition, p, [&](engine::Vec2 at) { any = FillInPosition(at) || any; });
-    if (!any) return false;
+    ForEachSample(_previousPosition, p, [&](engine::Vec2 at) { samples_.push_back(at); });
   }
+  if (!FillInPositions(samples_)) return false;
   _pixelData->ApplyTexture();
   return true;
 }
@@ -107,14 +107,18 @@ class PainterStrokeFilter : public engine::PixelFilter {
 };
 }  // namespace painter_parts
 
-bool Painter::FillInPosition(engine::Vec2 position) {
+bool Painter::FillInPositions(std::span<const engine::Vec2> positions) {
   if (!_pixelData || !_brush || !_color) return false;
-  const int cx = int(position.x), cy = int(position.y);
   const int n = _brush->Stamp().Size();
-  if (history) history->Preserve(cx - n / 2, cy - n / 2, cx - n / 2 + n - 1, cy - n / 2 + n - 1);
+  centres_.clear();
+  for (engine::Vec2 at : positions) {
+    const int cx = int(at.x), cy = int(at.y);
+    if (history) history->Preserve(cx - n / 2, cy - n / 2, cx - n / 2 + n - 1, cy - n / 2 + n - 1);
+    centres_.push_back({cx, cy});
+  }
   std::optional<painter_parts::PainterStrokeFilter> filter;
   if (_filter) filter.emplace(*_filter);
-  return _pixelData->Stamp(_brush->Stamp(), cx, cy, *_color, filter ? &*filter : nullptr);
+  return _pixelData->StampPath(_brush->Stamp(), centres_, *_color, filter ? &*filter : nullptr);
 }
 
 }  // namespace painting

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -74,7 +76,8 @@ class Painter : public engine::Component {
 
  private:
   bool Paint();
-  bool FillInPosition(engine::Vec2 position);
+  /// Stamps the brush at every one of `positions` in turn; whether anything was painted.
+  bool FillInPositions(std::span<const engine::Vec2> positions);
 
   engine::Ref<engine::SceneObject> _elementRect;
   engine::Vec2 _previousPosition{-1, -1};
@@ -86,6 +89,9 @@ class Painter : public engine::Component {
   bool _wasAnythingPaintedDuringTouch = false;
   bool _isInEraserMode = false;
   std::unique_ptr<TouchPositionProcessor> touchPositionProcessor_;
+  // This frame's samples, kept to spare an allocation a frame.
+  std::vector<engine::Vec2> samples_;
+  std::vector<engine::StampCentre> centres_;
 };
 
 }  // namespace painting

@@ -1,5 +1,7 @@
 #include "game/painting/pixel_data.h"
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/gfx/pixel_ops.h"
 
@@ -26,10 +28,13 @@ void PixelData::SetPixel(int index, engine::Color32 c) {
   dirty_ = engine::PixelRect::Union(dirty_, {index % width_, index / width_, 1, 1});
 }
 
-int PixelData::CountNearWhiteRow(const engine::Color32* row, int n) {
+PLAYROOM_VECTOR_LOOP int PixelData::CountNearWhiteRow(const engine::Color32* row, int n) {
+  // IsNearWhite on each pixel read as one word (r lowest), so the loop vectorises in 32-bit lanes.
   int white = 0;
   for (int x = 0; x < n; ++x) {
-    white += int(IsNearWhite(row[x]));
+    std::uint32_t w;
+    std::memcpy(&w, row + x, sizeof w);
+    white += int(2126 * (w & 255) + 7152 * ((w >> 8) & 255) + 722 * ((w >> 16) & 255) > 2450000);
   }
   return white;
 }
@@ -52,14 +57,17 @@ class NearWhiteRowWatcher : public engine::StampRowWatcher {
 
 bool PixelData::Stamp(const engine::BrushStamp& stamp, int cx, int cy, engine::Color32 color,
                       const engine::PixelFilter* filter) {
-  if (!pixels_ || stamp.Size() == 0) return false;
+  const engine::StampCentre centre{cx, cy};
+  return StampPath(stamp, std::span<const engine::StampCentre>(&centre, 1), color, filter);
+}
+
+bool PixelData::StampPath(const engine::BrushStamp& stamp, std::span<const engine::StampCentre> centres,
+                          engine::Color32 color, const engine::PixelFilter* filter) {
+  if (!pixels_ || stamp.Size() == 0 || centres.empty()) return false;
   const engine::PixelRect paintable{1, 1, width_ - 1, height_ - 1};
-  const int n = stamp.Size();
-  const engine::PixelRect reach = engine::PixelRect::Intersect({cx - n / 2, cy - n / 2, n, n}, paintable);
-  if (reach.Empty()) return false;
   pixel_data_parts::NearWhiteRowWatcher watcher;
-  const engine::PixelRect wrote = stamp.Stamp(
-      _texture->View(), cx, cy, color,
+  const engine::PixelRect wrote = stamp.StampPath(
+      _texture->View(), centres, color,
       {.blend = engine::BlendMode::Paint, .filter = filter, .clip = paintable, .watcher = &watcher});
   nearWhite_ += watcher.delta;
   if (wrote.Empty()) return false;

@@ -47,6 +47,9 @@ class PixelData : public engine::Component {
   /// Stamps `stamp` centred on (cx, cy) in `color` (painting write) at the paintable positions the
   /// filter allows; returns whether any pixel was written.
   bool Stamp(const engine::BrushStamp& stamp, int cx, int cy, engine::Color32 color, const engine::PixelFilter* filter);
+  /// Stamps at each of `centres` in turn, as Stamp would one after another, in one pass over their rows.
+  bool StampPath(const engine::BrushStamp& stamp, std::span<const engine::StampCentre> centres, engine::Color32 color,
+                 const engine::PixelFilter* filter);
   /// Publishes what was written since the last call for upload (nothing when nothing was).
   void ApplyTexture();
 

@@ -84,6 +84,15 @@ TEST_F(PixelCanvasTest, KeptWhiteCountAlwaysEqualsAFullRecount) {
     data.Stamp(disc, engine::Random::Range(-4, 45), engine::Random::Range(-4, 35), {level, level, 255, 255}, nullptr);
     ASSERT_EQ(data.NearWhiteCount(), data.RecountNearWhite()) << "after stamp " << i;
   }
+  // And a stroke frame's path of overlapping stamps, written in one pass.
+  for (int i = 0; i < 30; ++i) {
+    std::vector<engine::StampCentre> path;
+    const int x0 = engine::Random::Range(-4, 45), y0 = engine::Random::Range(-4, 35);
+    for (int k = 0; k < 20; ++k) path.push_back({x0 + k * engine::Random::Range(-2, 3), y0 + k});
+    const auto level = std::uint8_t(engine::Random::Range(225, 256));
+    data.StampPath(disc, path, {255, level, level, 255}, nullptr);
+    ASSERT_EQ(data.NearWhiteCount(), data.RecountNearWhite()) << "after path " << i;
+  }
 }
 
 TEST(PixelNearWhiteTest, WholeNumberTestMatchesTheLuminanceForEveryColour) {
