@@ -11,6 +11,8 @@ class Clock {
   virtual double Now() const = 0;
   /// Waits `seconds` (the headless clock just moves its time forward).
   virtual void SleepFor(double seconds) = 0;
+  /// Waits up to `seconds`, less when the user does something (an input or window event arrives first).
+  virtual void WaitForInput(double seconds) { SleepFor(seconds); }
 };
 
 }  // namespace engine

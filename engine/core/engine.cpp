@@ -79,6 +79,16 @@ void Engine::AddPhaseHook(FramePhase phase, int order, std::function<void()> hoo
   hooks_.insert(at, std::move(h));
 }
 
+void Engine::AddDueQuery(std::function<double()> query) { dueQueries_.push_back(std::move(query)); }
+
+double Engine::SecondsUntilDue() const {
+  double due = routines_.SecondsUntilDue();
+  // Results already sent back are drained in the next frame.
+  if (tasks_.QueuedCount() > 0) due = 0;
+  for (const auto& query : dueQueries_) due = std::min(due, query());
+  return std::max(0.0, due);
+}
+
 void Engine::RunPhase(FramePhase phase) {
   // A hook may add hooks (a module created on first use): they run from the next frame on, and the
   // ones already listed run exactly once.
@@ -105,8 +115,15 @@ void Engine::FlushDestroyed() {
 
 template <class Fn>
 void Engine::ForEachLive(Fn&& fn) {
-  // Snapshot first: callbacks may create, move or destroy objects and components.
   std::vector<Ref<Component>> live;
+  SnapshotLive(live);
+  for (auto& ref : live)
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*c);
+}
+
+void Engine::SnapshotLive(std::vector<Ref<Component>>& live) const {
+  // Snapshot first: callbacks may create, move or destroy objects and components.
+  live.clear();
   std::vector<SceneObject*> stack;
   for (auto& s : scenes_) {
     for (std::size_t r = s->RootCount(); r-- > 0;) stack.push_back(&s->Root(r));
@@ -118,8 +135,6 @@ void Engine::ForEachLive(Fn&& fn) {
       for (std::size_t i = o->ChildCount(); i-- > 0;) stack.push_back(&o->Child(i));
     }
   }
-  for (auto& ref : live)
-    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*c);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -139,12 +154,15 @@ void Engine::Frame(double dt) {
 
   fixedAccumulator_ += Time::DeltaTime();
   const double fixed = Time::FixedDeltaTime();
+  // One snapshot serves all of this frame's fixed steps (a frame after a long wait runs many): what a
+  // fixed step activates joins the steps from the next frame on.
+  std::vector<Ref<Component>> stepped;
+  if (fixedAccumulator_ + 1e-9 >= fixed) SnapshotLive(stepped);
   while (fixedAccumulator_ + 1e-9 >= fixed) {
     fixedAccumulator_ -= fixed;
     Time::SetInFixedStep(true);
-    ForEachLive([](Component& c) {
-      if (c.started_) c.FixedUpdate();
-    });
+    for (auto& ref : stepped)
+      if (Component* c = ref.Get(); c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
     routines_.ResumeFixedStep();
     Time::SetInFixedStep(false);
   }

@@ -76,6 +76,13 @@ class Engine {
   /// Adds a call to a frame phase; calls of one phase run by ascending `order`, then in the order added.
   void AddPhaseHook(FramePhase phase, int order, std::function<void()> hook);
 
+  /// Real seconds until something scheduled needs a frame: a routine's timed wait, a worker's result,
+  /// whatever the due queries say; 0: the next frame; infinity: nothing until input. A loop whose
+  /// picture stands still may wait that long (or until input) before the next frame.
+  double SecondsUntilDue() const;
+  /// Adds a module's say in SecondsUntilDue (a playing tween needs every frame: it answers 0).
+  void AddDueQuery(std::function<double()> query);
+
   template <class T>
   T& GetModule();
   template <class T>
@@ -95,6 +102,8 @@ class Engine {
  private:
   template <class Fn>
   void ForEachLive(Fn&& fn);
+  /// The components of every active object, in tree order.
+  void SnapshotLive(std::vector<Ref<Component>>& live) const;
   void RunPhase(FramePhase phase);
 
   struct Hook {
@@ -108,6 +117,7 @@ class Engine {
   Tasks tasks_;
   Services services_;
   std::vector<Hook> hooks_;
+  std::vector<std::function<double()>> dueQueries_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
   std::vector<Ref<SceneObject>> destroyQueue_;
   Vec2 screenSize_{1920, 1080};

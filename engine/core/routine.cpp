@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/assert.h"
 #include "engine/core/component.h"
@@ -166,6 +167,28 @@ void RoutineScheduler::ResumeFixedStep() {
   }
   --iterating_;
   if (iterating_ == 0 && depth_ == 0) Compact();
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    const RoutineTask& t = *task;
+    if (!t.root || t.running || t.stopped) continue;
+    switch (t.kind) {
+      case WaitKind::GameTime:
+        // Stopped game time never reaches the wait: only input or another source wakes the loop.
+        if (Time::TimeScale() > 0) due = std::min(due, (t.until - Time::GameTime()) / Time::TimeScale());
+        break;
+      case WaitKind::Realtime: due = std::min(due, t.until - Time::Realtime()); break;
+      case WaitKind::NextFrame:
+      case WaitKind::EndOfFrame:
+      case WaitKind::FixedStep:
+      case WaitKind::Until: due = 0; break;
+      case WaitKind::Routine:  // the awaited routine's own wait decides
+      case WaitKind::None: break;
+    }
+  }
+  return std::max(0.0, due);
 }
 
 void RoutineScheduler::ResumeFrame() {

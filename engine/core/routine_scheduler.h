@@ -42,6 +42,10 @@ class RoutineScheduler {
   /// True while a routine owned by a component of `scene` is executing (between a resume and its next await).
   bool IsRunningIn(const Scene& scene) const;
 
+  /// Real seconds until a waiting routine is due: a timed wait's remaining time (game time through the
+  /// time scale), 0 for one that waits on frames, steps or a condition, infinity when none waits.
+  double SecondsUntilDue() const;
+
   /// Frame steps.
   void ResumeFixedStep();
   void ResumeFrame();

@@ -1,6 +1,9 @@
 #include "engine/gfx/frame_record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -48,6 +51,39 @@ bool FrameRecord::SameAs(const FrameRecord& other) const {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.color == b.color && a.uv.x == b.uv.x &&
            a.uv.y == b.uv.y;
   });
+}
+
+FrameMotion FrameRecord::MotionFrom(const FrameRecord& earlier, float slowPixels) const {
+  if (SameAs(earlier)) return FrameMotion::Still;
+  if (!started_ || !earlier.started_ || !(clear_ == earlier.clear_) || size_ != earlier.size_ ||
+      calls_.size() != earlier.calls_.size() || indices_ != earlier.indices_)
+    return FrameMotion::Fast;
+  float moved = 0;
+  auto move = [&moved](Vec2 a, Vec2 b) {
+    for (float d : {std::fabs(a.x - b.x), std::fabs(a.y - b.y)})
+      moved = std::max(moved, std::isnan(d) ? std::numeric_limits<float>::infinity() : d);
+  };
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Call &a = calls_[i], &b = earlier.calls_[i];
+    if (a.kind != b.kind || a.texture != b.texture || a.version != b.version || a.filter != b.filter ||
+        a.vertexCount != b.vertexCount || a.firstVertex != b.firstVertex)
+      return FrameMotion::Fast;
+    if (a.kind == Call::Kind::Clip) {
+      move(a.clip.Min(), b.clip.Min());
+      move(a.clip.Max(), b.clip.Max());
+    }
+  }
+  auto channel = [](std::uint8_t x, std::uint8_t y) { return std::abs(int(x) - int(y)); };
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    const RenderVertex &a = vertices_[i], &b = earlier.vertices_[i];
+    // Texture coordinates that change mean new pictures (a flip-book, a scrolling texture): not slow.
+    if (a.uv.x != b.uv.x || a.uv.y != b.uv.y) return FrameMotion::Fast;
+    if (std::max({channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+                  channel(a.color.a, b.color.a)}) > kSlowColourLevels)
+      return FrameMotion::Fast;
+    move(a.position, b.position);
+  }
+  return moved <= slowPixels ? FrameMotion::Slow : FrameMotion::Fast;
 }
 
 void FrameRecord::Replay(RenderDevice& device) const {

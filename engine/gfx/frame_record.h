@@ -12,6 +12,10 @@
 
 namespace engine {
 
+/// How a frame differs from an earlier one: not at all, only by small moves and fades, or otherwise
+/// (fast motion, something new, changed pixels or texture coordinates).
+enum class FrameMotion { Still, Slow, Fast };
+
 class FrameRecord {
  public:
   /// Forgets what was recorded and starts a frame cleared to `clear` on an output of `outputSize`.
@@ -22,6 +26,11 @@ class FrameRecord {
   void Draw(const std::shared_ptr<Texture>& texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
   /// True when both hold the same calls with the same textures at the same versions and filters.
   bool SameAs(const FrameRecord& other) const;
+  /// Still when SameAs(earlier); Slow when the same calls only moved their points (and clips' edges) by at
+  /// most `slowPixels` and changed no colour channel by more than kSlowColourLevels; Fast otherwise.
+  FrameMotion MotionFrom(const FrameRecord& earlier, float slowPixels) const;
+  /// The largest colour change (0-255 per channel) that still counts as a slow fade.
+  static constexpr int kSlowColourLevels = 24;
   /// Sends the recorded calls to `device`, the clear first.
   void Replay(RenderDevice& device) const;
   /// Empties the record: it matches no frame.

@@ -41,7 +41,9 @@ void Renderer::BeginRecorded(Color clear) {
 bool Renderer::SubmitRecorded() {
   if (!recording_) return false;
   recording_ = false;
-  if (record_.SameAs(sent_)) return false;
+  const FrameMotion motion = record_.MotionFrom(sent_, pacer_.SlowPixels());
+  pacer_.Drawn(motion);
+  if (motion == FrameMotion::Still) return false;
   record_.Replay(*device_);
   std::swap(record_, sent_);
   return true;

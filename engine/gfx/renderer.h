@@ -10,6 +10,7 @@
 
 #include "engine/backend/render_device.h"
 #include "engine/gfx/effect_cache.h"
+#include "engine/gfx/frame_pacer.h"
 #include "engine/gfx/frame_record.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/ui_mesh.h"
@@ -29,7 +30,10 @@ class Renderer {
   /// Starts a frame cleared to `clear` whose calls are kept until SubmitRecorded.
   void BeginRecorded(Color clear);
   /// Sends the recorded frame to the device unless it repeats the last frame sent exactly; true when sent.
+  /// The pacer learns how it moved.
   bool SubmitRecorded();
+  /// How often recorded frames are drawn and how long a still picture's loop may wait.
+  FramePacer& Pacer() { return pacer_; }
   /// The next recorded frame is sent even if it repeats the last one (the shown picture was lost).
   void ForgetSentFrame() { sent_.Clear(); }
   /// Ends a frame: forgets effect outputs no graphic used.
@@ -67,6 +71,7 @@ class Renderer {
   int drawCalls_ = 0;
   bool recording_ = false;
   FrameRecord record_, sent_;
+  FramePacer pacer_;
 };
 
 }  // namespace engine

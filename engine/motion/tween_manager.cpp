@@ -1,6 +1,7 @@
 #include "engine/motion/tween_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -20,6 +21,8 @@ void Call(const std::function<void()>& fn) {
 
 TweenManager::TweenManager(Engine& engine) {
   engine.AddPhaseHook(FramePhase::Motion, kTweenPhaseOrder, [this] { Step(); });
+  // A playing tween (even one still in its delay) needs every frame.
+  engine.AddDueQuery([this] { return PlayingCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 TweenManager::~TweenManager() = default;

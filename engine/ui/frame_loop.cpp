@@ -21,12 +21,18 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::f
     double dt = 1.0 / 60.0;
     if (realtime) {
       const double target = 1.0 / std::max(1, Application::TargetFrameRate());
+      // A picture that stood still waits for input or for the next thing due instead of running empty
+      // frames; the wait counts as game time, so what runs on time stays on time.
+      const double wait = ui.GetRenderer().Pacer().WaitBeforeNextFrame(engine.SecondsUntilDue());
       double now = clock.Now();
-      if (now - last < target) {
+      if (wait > target) {
+        clock.WaitForInput(std::max(0.0, wait - (now - last)));
+        now = clock.Now();
+      } else if (now - last < target) {
         clock.SleepFor(target - (now - last));
         now = clock.Now();
       }
-      dt = std::clamp(now - last, 0.0, 0.1);
+      dt = std::clamp(now - last, 0.0, std::max(0.1, wait + target));
       last = now;
     } else if (options.frames == 0) {
       Log::Error("frame loop: headless runs need --frames N");

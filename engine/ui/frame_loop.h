@@ -1,5 +1,6 @@
 // FrameLoop: runs the engine's frames for the game. With a display, frames follow real time, paced to
-// Application::TargetFrameRate() (a long stall counts as at most 0.1 s of game time); headless, every
+// Application::TargetFrameRate() (a long stall counts as at most 0.1 s of game time), and a picture that
+// stands still waits for input or the next thing due (FramePacer); headless, every
 // frame is exactly 1/60 s, nothing waits and worker jobs run inline unless an executor was installed,
 // so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes), when the
 // window closes, or once `done` holds, and can save the last frame as a PNG.

@@ -151,6 +151,8 @@ void UiSystem::Render() {
   const bool vsync = QualitySettings::VSyncCount() > 0;
   if (vsync != vsync_) device_->SetVSync(vsync_ = vsync);
   if (window_->TakeRedrawRequest()) renderer_.ForgetSentFrame();
+  // Slow motion is drawn every other frame; a touch, a move or a held pointer is drawn at once.
+  if (!renderer_.Pacer().ShouldDraw(!events_.empty() || Input::GetMouseButton(0) || Input::TouchCount() > 0)) return;
   // The tree is walked every frame (cheap); the device draws and shows only a frame that looks different.
   renderer_.BeginRecorded(clearColor);
   CanvasRenderer::DrawScenes(engine_, renderer_);

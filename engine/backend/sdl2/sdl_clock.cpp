@@ -1,4 +1,5 @@
-// Clock on SDL's performance counter; sleeping uses SDL_Delay for the whole milliseconds.
+// Clock on SDL's performance counter; sleeping uses SDL_Delay for the whole milliseconds, and waiting for
+// input SDL's event wait (which blocks on the display connection, without polling).
 #include <SDL.h>
 
 #include "engine/backend/sdl2/sdl_backends.h"
@@ -12,6 +13,10 @@ class SdlClock : public Clock {
   double Now() const override { return double(SDL_GetPerformanceCounter() - start_) / frequency_; }
   void SleepFor(double seconds) override {
     if (seconds > 0.0005) SDL_Delay(Uint32(seconds * 1000));
+  }
+  void WaitForInput(double seconds) override {
+    // The event stays queued for the window's next poll.
+    if (seconds > 0.0005) SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
   }
 
  private:

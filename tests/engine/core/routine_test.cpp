@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,72 @@ TEST_F(RoutineTest, StartRoutineOnAnInactiveObjectLogsAndDoesNothing) {
   EXPECT_FALSE(handle);
   EXPECT_TRUE(host.steps.empty());
   EXPECT_EQ(log.Count("routine not started"), 1);
+}
+
+
+// What a loop with a still picture may sleep through: a routine's timed wait says when it is due (in
+// real seconds, through the time scale), one that waits on frames or a condition needs the next frame.
+struct DueCase {
+  const char* name;
+  float timeScale;
+  std::function<Routine(Host&)> routine;
+  double due;  // after 0.5 s of frames
+  friend void PrintTo(const DueCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DueTest : public RoutineTest, public ::testing::WithParamInterface<DueCase> {};
+
+TEST_P(DueTest, AWaitingRoutineSaysWhenItIsDue) {
+  const DueCase& c = GetParam();
+  Time::SetTimeScale(c.timeScale);
+  if (c.routine) host.StartRoutine(c.routine(host));
+  Step(30);
+  if (std::isinf(c.due)) EXPECT_EQ(engine.SecondsUntilDue(), c.due);
+  else EXPECT_NEAR(engine.SecondsUntilDue(), c.due, 1e-6);
+}
+
+Routine WaitThenMark(Host& h, float seconds) {
+  co_await engine::Wait(seconds);
+  h.Mark("after");
+}
+Routine WaitRealtimeThenMark(Host& h) {
+  co_await engine::WaitRealtime(2);
+  h.Mark("after");
+}
+Routine WaitFrames(Host& h) {
+  for (;;) co_await engine::NextFrame();
+  h.Mark("never");
+}
+Routine WaitForever(Host& h) {
+  co_await engine::WaitUntil([] { return false; });
+  h.Mark("never");
+}
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, DueTest,
+    ::testing::Values(DueCase{"nothing_waits", 1, nullptr, kNever},
+                      DueCase{"game_time", 1, [](Host& h) { return WaitThenMark(h, 2); }, 1.5},
+                      DueCase{"game_time_at_half_speed", 0.5f, [](Host& h) { return WaitThenMark(h, 2); }, 3.5},
+                      DueCase{"game_time_stopped", 0, [](Host& h) { return WaitThenMark(h, 2); }, kNever},
+                      DueCase{"realtime_ignores_the_scale", 0.5f, WaitRealtimeThenMark, 1.5},
+                      DueCase{"finished", 1, [](Host& h) { return WaitThenMark(h, 0.1f); }, kNever},
+                      DueCase{"frames", 1, WaitFrames, 0},
+                      DueCase{"condition", 1, WaitForever, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineTest, ADueQueryAndAQueuedWorkerResultBringTheNextFrameForward) {
+  double said = 5;
+  engine.AddDueQuery([&said] { return said; });
+  EXPECT_EQ(engine.SecondsUntilDue(), 5);
+  said = -1;  // a late answer is due now, not in the past
+  EXPECT_EQ(engine.SecondsUntilDue(), 0);
+  said = kNever;
+  engine.GetTasks().PostToMain([] {});
+  EXPECT_EQ(engine.SecondsUntilDue(), 0);
+  Step();
+  EXPECT_EQ(engine.SecondsUntilDue(), kNever);
 }
 
 }  // namespace

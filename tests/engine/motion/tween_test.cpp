@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,19 @@ TEST_F(TweenTest, ColourAndCanvasGroupFades) {
   EXPECT_FLOAT_EQ(image.color.r, 0.5f);
   EXPECT_FLOAT_EQ(image.color.a, 0.75f);
   EXPECT_FLOAT_EQ(group.alpha, 0.5f);
+}
+
+TEST_F(TweenTest, APlayingTweenEvenInItsDelayNeedsEveryFrameAndAPausedOrFinishedOneNone) {
+  const double never = std::numeric_limits<double>::infinity();
+  Tween t = Tween::Scale(rect, {.to = {2, 2, 1}, .duration = 1, .delay = 0.5f});
+  EXPECT_EQ(engine.SecondsUntilDue(), 0) << "in its delay";
+  Run(0.75);
+  EXPECT_EQ(engine.SecondsUntilDue(), 0) << "moving";
+  t.Pause();
+  EXPECT_EQ(engine.SecondsUntilDue(), never) << "paused";
+  t.Play();
+  Run(1);
+  EXPECT_EQ(engine.SecondsUntilDue(), never) << "finished";
 }
 
 }  // namespace

@@ -109,4 +109,31 @@ TEST_F(StillFrameTest, ADrawOnDemandInBetweenMakesTheNextShownFrameDrawnInFull) 
   EXPECT_EQ(PresentsOver(60), 0);
 }
 
+TEST_F(StillFrameTest, SlowMotionIsShownThirtyTimesASecondFastMotionAndAHeldPointerSixty) {
+  struct Case {
+    const char* what;
+    float pixelsPerFrame;
+    bool held;
+    int presents;  // over 60 frames
+  };
+  const Case cases[] = {
+      {"a slow drift", 0.5f, false, 30},
+      {"a fast move", 12, false, 60},
+      {"a slow drift under a held finger", 0.5f, true, 60},
+  };
+  for (const Case& c : cases) {
+    if (c.held) Pointer().PressAt({100, 100}, engine::PointerSource::Touch);
+    int presents = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      picture->Owner().Rect().anchoredPosition.x += c.pixelsPerFrame;
+      presents += PresentsOver(1);
+    }
+    EXPECT_EQ(presents, c.presents) << c.what;
+    if (c.held) Pointer().Release();
+    Step(2);  // the last move is shown
+    ExpectShownIsFullRedraw();
+    EXPECT_EQ(PresentsOver(60), 0) << c.what << ": still again";
+  }
+}
+
 }  // namespace

@@ -1,0 +1,44 @@
+// FramePacer: how often a shown window draws. A frame that moves only slowly against the last one shown
+// (drifting clouds, a gentle wobble) is drawn every other frame, 30 times a second, while the simulation
+// keeps its every-frame step; input, fast motion and anything new are drawn in the frame they happen.
+// Once the picture has stood still for a while, the loop may wait for input or for the next thing due
+// instead of running empty frames. Windows without a display (headless runs, screenshots) never use it.
+#pragma once
+
+#include "engine/gfx/frame_record.h"
+
+namespace engine {
+
+class FramePacer {
+ public:
+  /// A vertex moving at most this many pixels per 1/60 s moves slowly.
+  static constexpr float kSlowPixelsPerFrame = 2;
+  /// Frames the picture must stand still before the loop may wait between frames (half a second).
+  static constexpr int kStillFramesBeforeWaiting = 30;
+  /// The longest wait between frames of a still picture, in seconds: what changes with time alone
+  /// outside routines and tweens (an idle hint that shows by itself) is at most this late.
+  static constexpr double kLongestWait = 0.25;
+
+  /// Asked before a frame is drawn; `input`: the user touched, moved or held the pointer this frame.
+  /// False: skip drawing it (slow motion, drawn the frame before).
+  bool ShouldDraw(bool input);
+  /// The pixels a vertex may have moved since the last shown frame and still count as slow (two frames'
+  /// worth after a skipped frame).
+  float SlowPixels() const;
+  /// Told after each drawn frame how it compared with the last one shown (Still: it was not sent).
+  void Drawn(FrameMotion motion);
+  /// Seconds the loop may wait for input before running the next frame, with the next scheduled thing
+  /// `secondsUntilDue` away; 0 while anything moves or the picture has not stood still long enough.
+  double WaitBeforeNextFrame(double secondsUntilDue) const;
+  /// Frames in a row whose picture did not change.
+  int StillFrames() const { return stillFrames_; }
+
+ private:
+  FrameMotion last_ = FrameMotion::Fast;  // what the last frame shown did
+  int framesSinceShown_ = 0;               // frames asked since the last one shown
+  bool skipping_ = false;                  // this frame is not drawn
+  bool lastSkipped_ = false;               // nor was the one before
+  int stillFrames_ = 0;
+};
+
+}  // namespace engine
