@@ -8,6 +8,7 @@
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/resources.h"
 #include "game/content/mixup_board_template.h"
+#include "game/content/painting_puzzle_template.h"
 #include "game/content/so_level.h"
 
 namespace content {
@@ -44,6 +45,10 @@ void ContentLoaders::Register() {
     engine::Resources::RegisterLoader<MixupBoardTemplate>({".json"}, [](const std::filesystem::path& file) {
       auto doc = ReadJson(file);
       return doc ? MixupBoardTemplate::FromJson(*doc, file.string()) : nullptr;
+    });
+    engine::Resources::RegisterLoader<PaintingPuzzleTemplate>({".json"}, [](const std::filesystem::path& file) {
+      auto doc = ReadJson(file);
+      return doc ? PaintingPuzzleTemplate::FromJson(*doc, file.string()) : nullptr;
     });
     return true;
   }();

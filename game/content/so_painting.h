@@ -1,8 +1,11 @@
-// SOPainting: a painting level's record — its palette, zone colours, picture scale and offset, and
-// access to its line drawing ("OutLines/p_<n>") and zone map ("ColorZones/<n>_color").
+// SOPainting: a painting level's record — its kind (a brush page, magic colouring or a painting puzzle),
+// palette, zone colours, picture scale and offset, and access to its line drawing ("OutLines/p_<n>") and
+// zone map ("ColorZones/<n>_color").
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,8 +14,18 @@
 
 namespace content {
 
+/// What a painting level is played as. Stored in the record as "brush", "magic" or "puzzle".
+enum class PaintingKind { Brush, Magic, Puzzle };
+
+/// The stored word of `kind`.
+std::string_view PaintingKindName(PaintingKind kind);
+/// The kind stored as `name`; nothing for an unknown word.
+std::optional<PaintingKind> PaintingKindNamed(std::string_view name);
+
 class SOPainting : public SOLevel {
  public:
+  /// How the level is played; a record without one is a brush page.
+  PaintingKind kind = PaintingKind::Brush;
   /// Picture offset and scale (the painting view reads them).
   engine::Vec2 offset{0, 0};
   engine::Vec2 Scale{0.85f, 0.85f};

@@ -69,6 +69,20 @@ void GameManager::StartLevel(int level) {
       content::SOLevelsContainer::GetLevel(shell::Painting, level >= count ? 0 : level, false));
   levelNumber_ = _currentData->levelNum;
 
+  const content::PaintingKind kind = _currentData->kind;
+  if (kind != content::PaintingKind::Brush) {
+    const PaintingKindView* other = KindViewOf(kind);
+    auto* starter = other ? dynamic_cast<flow::LevelStarter*>(other->starter.Get()) : nullptr;
+    if (starter) {
+      ShowKind(kind);
+      starter->StartLevel(level);
+      return;
+    }
+    engine::Log::Error("Painting level {} is a {} level, which this view cannot show; it opens as a brush page",
+                       level, content::PaintingKindName(kind));
+  }
+  ShowKind(content::PaintingKind::Brush);
+
   if (_currentPaintingLevel) {
     _currentPaintingLevel->InitLevel(_currentData);
     _currentPaintingLevel->SetItemDrawnAction([this] { onItemDranwn(); });
@@ -77,6 +91,28 @@ void GameManager::StartLevel(int level) {
   if (colorContainer) colorContainer->Initialize(_currentData->Colors);
   undoShown_ = -1;
   RefreshUndo();
+}
+
+void GameManager::SetKindView(content::PaintingKind kind, PaintingKindView view) {
+  if (kind == content::PaintingKind::Brush) {
+    engine::Log::Error("Painting: the brush page is the manager's own; a view for it is ignored");
+    return;
+  }
+  if (view.view) view.view->SetActive(false);
+  kindViews_[std::size_t(kind)] = std::move(view);
+}
+
+const PaintingKindView* GameManager::KindViewOf(content::PaintingKind kind) const {
+  const PaintingKindView& v = kindViews_[std::size_t(kind)];
+  return v.starter ? &v : nullptr;
+}
+
+void GameManager::ShowKind(content::PaintingKind kind) {
+  currentKind_ = kind;
+  for (auto& part : brushParts)
+    if (part) part->SetActive(kind == content::PaintingKind::Brush);
+  for (std::size_t k = 0; k < kindViews_.size(); ++k)
+    if (kindViews_[k].view) kindViews_[k].view->SetActive(k == std::size_t(kind));
 }
 
 void GameManager::onItemDranwn() {
@@ -97,7 +133,11 @@ engine::Routine GameManager::PrepareAndShowPaintItemCompleteAnim() {
 
 void GameManager::onBtnBackClicked() {
   ShowBlock(true);
-  if (_currentPaintingLevel) _currentPaintingLevel->EndLevel();
+  if (currentKind_ != content::PaintingKind::Brush) {
+    if (const PaintingKindView* other = KindViewOf(currentKind_); other && other->onLeave) other->onLeave();
+  } else if (_currentPaintingLevel) {
+    _currentPaintingLevel->EndLevel();
+  }
   StartRoutine(CloseAfterDelay());
 }
 
@@ -119,6 +159,12 @@ void GameManager::OnBtnPaintingDoneClicked() {
   }
   if (sceneController->CheckLevel(shell::Painting, _nextData->levelNum) != 1) return;
   sceneController->UpdateCurrentLevel(_nextData->levelNum);
+  // The page turn shows the next brush page coming in; another kind of level opens in its own view.
+  if (_nextData->kind != content::PaintingKind::Brush && KindViewOf(_nextData->kind)) {
+    if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::PageSwipe);
+    SaveLevelPageIndexAndLoadNextLevel();
+    return;
+  }
   StartRoutine(PrepareAndShowLevelChanging());
 }
 

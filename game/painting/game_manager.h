@@ -1,12 +1,16 @@
-// GameManager: runs the Painting game. It starts a level on the current page with a fresh palette,
+// GameManager: runs the Painting game. Each level's record says its kind: a brush page runs here, another
+// kind (magic colouring, the painting puzzle) in the view registered for it (SetKindView), with the
+// brush page's parts hidden. It starts a brush level on the current page with a fresh palette,
 // presents the completion once per level start (the sound and the scene's completion event), saves the
 // child's work on Back and Next, and turns the page to the next picture ("Switch", whose end calls
 // OnLevelChangeAnimationCompleted). The painting game records no level completion: the saved picture
 // is its progress.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -21,6 +25,7 @@
 #include "game/flow/level_starter.h"
 #include "game/flow/scene_controller.h"
 #include "game/painting/color_container.h"
+#include "game/painting/painting_kind_view.h"
 #include "game/painting/painting_level.h"
 #include "game/ui/window_manager.h"
 
@@ -54,6 +59,8 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// The current page's anchored position, captured when the manager is created.
   engine::Vec2 _paperContentPosition{};
   bool _isItemDrawnAnimPlayed = false;
+  /// The brush page's own parts (pages, palette, tools), hidden while a level of another kind runs. Scene.
+  std::vector<engine::Ref<engine::SceneObject>> brushParts;
   /// From the service lookup unless set.
   engine::Ref<audio::SoundsManager> soundsManager;
   engine::Ref<flow::SceneController> sceneController;
@@ -62,8 +69,12 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// The number of the level being painted.
   static int LevelNumber() { return levelNumber_; }
 
-  /// Starts painting level `level` (from 1) on the current page.
+  /// Starts painting level `level` (from 1): on the current page, or in its kind's view.
   void StartLevel(int level) override;
+  /// Makes `view` the one that plays levels of `kind` (not the brush kind, which is this manager's page).
+  void SetKindView(content::PaintingKind kind, PaintingKindView view);
+  /// The kind of the level running now: the brush page also when a level's kind has no view.
+  content::PaintingKind CurrentKind() const { return currentKind_; }
   /// The Back control: saves, then leaves the game 0.2 s later.
   void onBtnBackClicked();
   /// The Next control: saves and turns the page to the next picture.
@@ -88,7 +99,12 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   engine::Routine PrepareAndShowPaintItemCompleteAnim();
   void ShowBlock(bool show);
   void RefreshUndo();
+  /// Shows the parts of `kind` and hides those of every other kind.
+  void ShowKind(content::PaintingKind kind);
+  const PaintingKindView* KindViewOf(content::PaintingKind kind) const;
   static inline int levelNumber_ = 0;
+  std::array<PaintingKindView, 3> kindViews_{};
+  content::PaintingKind currentKind_ = content::PaintingKind::Brush;
   int undoShown_ = -1;
 };
 

@@ -4,6 +4,8 @@
 
 #include "game/demo/jigsaw_solver.h"
 #include "game/demo/mixup_solver.h"
+#include "game/demo/painting_kind_solver.h"
+#include "game/demo/painting_puzzle_solver.h"
 #include "game/demo/painting_solver.h"
 #include "game/demo/putin_solver.h"
 #include "game/scenes/jigsaw_view.h"
@@ -48,6 +50,12 @@ std::unique_ptr<demo::LevelSolver> Make() {
   return std::make_unique<Solver>();
 }
 
+// A Painting level is solved by its kind's solver: brush page, magic colouring, painting puzzle.
+std::unique_ptr<demo::LevelSolver> MakePaintingSolver() {
+  return std::make_unique<demo::PaintingKindSolver>(std::make_unique<demo::PaintingSolver>(), nullptr,
+                                                    std::make_unique<demo::PaintingPuzzleSolver>());
+}
+
 const std::array<GameRow, 4> kGames{{
     {shell::PutIn, "putin", "PutInButton", "button_putin", "PutInView", "game_background_putin", &BuildPutIn,
      &Make<demo::PutInSolver>},
@@ -56,7 +64,7 @@ const std::array<GameRow, 4> kGames{{
     {shell::Jigsaw, "jigsaw", "JigsawButton", "button_jigsaw", "JigsawView", "game_background_jigsaw", &BuildJigsaw,
      &Make<demo::JigsawSolver>},
     {shell::Painting, "painting", "PaintingButton", "button_painting", "PaintingView", "game_background_painting",
-     &BuildPainting, &Make<demo::PaintingSolver>},
+     &BuildPainting, &MakePaintingSolver},
 }};
 
 }  // namespace

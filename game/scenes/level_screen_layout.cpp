@@ -27,6 +27,8 @@ constexpr float kRowSpacing = 30;
 /// The number badge and the completion star in the tile's corners (tiles are 200 units).
 constexpr engine::Vec2 kTileBadgeSize{76, 58};
 constexpr float kTileStarSize = 56;
+/// A painting tile's kind badge in its top-left corner.
+constexpr float kTileKindSize = 60;
 /// The page dots: their spacing and touch areas, and the row's height above the safe area's foot.
 constexpr float kDotSpacing = 120;
 constexpr float kDotTouch = 120;
@@ -39,7 +41,8 @@ std::vector<std::shared_ptr<engine::Sprite>> PerGame(const std::array<const char
   return out;
 }
 
-ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector<std::shared_ptr<engine::Sprite>>& bgs) {
+ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector<std::shared_ptr<engine::Sprite>>& bgs,
+                         const std::vector<std::shared_ptr<engine::Sprite>>& kindBadges) {
   engine::SceneObject& tile = grid.CreateChild("Tile" + std::to_string(index + 1));
   tile.Rect().sizeDelta = {200, 200};
   auto& item = tile.AddComponent<ui::LevelItem>();
@@ -83,6 +86,14 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   item.doneStar->sprite = UiArt("tile_done_star");
   item.doneStar->raycastTarget = false;
   star.SetActive(false);
+  engine::SceneObject& kind = Fill(tile, "KindBadge");
+  kind.Rect().anchorMin = kind.Rect().anchorMax = {0, 1};
+  kind.Rect().anchoredPosition = {kTileKindSize / 2 + 6, -kTileKindSize / 2 - 6};
+  kind.Rect().sizeDelta = {kTileKindSize, kTileKindSize};
+  item.kindBadge = &kind.AddComponent<engine::Image>();
+  item.kindBadge->raycastTarget = false;
+  item.kindBadges = kindBadges;
+  kind.SetActive(false);
   auto& animator = tile.AddComponent<engine::Animator>();
   animator.controllerPath = "Animations/Levels/LevelItem";
   item.animator = &animator;
@@ -106,6 +117,9 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
   screen.levelBg = &Backdrop(root, "Background", "levels_background");
   screen.levelsBg = PerGame({"levels_background", "levels_background", "levels_background", "levels_background"});
   const auto tileArt = PerGame({"tile_mixup", "tile_putin", "tile_jigsaw", "tile_painting"});
+  // Index content::PaintingKind: brush page, magic colouring, painting puzzle.
+  const std::vector<std::shared_ptr<engine::Sprite>> kindBadges{UiArt("kind_brush"), UiArt("kind_magic"),
+                                                                UiArt("kind_puzzle")};
 
   // The pages, side by side under a mask; a swipe anywhere above the dots turns them. The tiles are
   // centred in the pages, so the pages end above the dot row to keep the dots clear of the tiles.
@@ -129,7 +143,7 @@ LevelScreenLayout BuildLevelScreen(engine::SceneObject& parent, int pages) {
     grid.spacing = {60, kRowSpacing};
     grid.childAlignment = engine::Alignment::MiddleCenter;
     fitter.gridLayoutGroups.emplace_back(&grid);
-    for (int j = 0; j < 12; ++j) screen.levelItems.emplace_back(&BuildTile(page, p * 12 + j, tileArt));
+    for (int j = 0; j < 12; ++j) screen.levelItems.emplace_back(&BuildTile(page, p * 12 + j, tileArt, kindBadges));
   }
 
   engine::SceneObject& safe = SafePanel(root);

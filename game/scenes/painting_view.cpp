@@ -9,13 +9,10 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/clip_player.h"
 #include "engine/platform/resources.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "game/content/content_loaders.h"
 #include "game/painting/brush.h"
-#include "game/painting/color_item.h"
 #include "game/painting/drawing_filter_by_alpha.h"
 #include "game/painting/drawing_filter_texture.h"
 #include "game/painting/painter.h"
@@ -23,6 +20,8 @@
 #include "game/painting/painting_stack.h"
 #include "game/painting/pixel_data.h"
 #include "game/scenes/layout_blocks.h"
+#include "game/scenes/painting_palette.h"
+#include "game/scenes/painting_puzzle_view.h"
 #include "game/ui/back_control.h"
 
 namespace scenes {
@@ -37,9 +36,9 @@ using namespace painting;
 constexpr int kBrushThickness = 56;
 // The picture (1024 pixels) fills most of the page's height.
 constexpr float kPictureOnPage = 0.9f;
-// The palette: two columns of swatches; the tools column (undo, Next) between it and the page.
-constexpr float kPaletteWidth = 340;
-constexpr float kPaletteHeight = 870;
+// The palette; the tools column (undo, Next) between it and the page.
+constexpr float kPaletteWidth = kPaintingPaletteWidth;
+constexpr float kPaletteHeight = kPaintingPaletteHeight;
 constexpr float kToolsWidth = 190;
 constexpr float kEdge = 36;
 // Room at the left for the back button (top-left, 160 units).
@@ -141,18 +140,6 @@ PaintingLevel& BuildPage(SceneObject& parent, std::string name, PaintingSoundMan
   return page;
 }
 
-ColorItem& Swatch(SceneObject& parent, bool white) {
-  SceneObject& o = parent.CreateChild(white ? "White" : "Colour");
-  o.Rect().sizeDelta = {158, 158};
-  SceneObject& art = Fill(o, "Swatch");
-  auto& image = Picture(art, white ? "eraser_button" : "palette_swatch", true);
-  auto& button = o.AddComponent<engine::Button>();
-  button.targetGraphic = &image;
-  ColorItem& item = white ? static_cast<ColorItem&>(o.AddComponent<TopElement>()) : o.AddComponent<ColorItem>();
-  item.image = &image;
-  return item;
-}
-
 }  // namespace painting_view_parts
 
 std::shared_ptr<engine::Texture> PaintingPaper() {
@@ -199,6 +186,10 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   bgComplete.salut = &salut;
   view.backdrop = &bgComplete;
 
+  // The painting puzzle's levels show in their own view, above the backdrop and under the page's stars.
+  PaintingPuzzleView puzzle = BuildPaintingPuzzleView(root);
+  view.puzzle = puzzle;
+
   // The pages, fitted into the space the controls leave.
   SceneObject& pages = Inset(root, "Pages", kBackColumn, kEdge + kPaletteWidth + kToolsWidth, kEdge, kEdge);
   SceneObject& pageHolder = Centred(pages, "PageHolder", {kPaintingPageWidth, kPaintingPageHeight});
@@ -218,33 +209,11 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
 
   // Controls inside the safe area: the palette at the edge, the tools column beside it.
   SceneObject& safe = SafePanel(root);
-  SceneObject& palettePanel = Place(safe, "Palette", {1, 0.5f}, {-kEdge - kPaletteWidth / 2, 0}, {kPaletteWidth, kPaletteHeight});
-  auto& paletteAnimator = palettePanel.AddComponent<engine::Animator>();
-  paletteAnimator.controllerPath = "Animations/Painting/Palette";
-  SceneObject& paletteContent = Fill(palettePanel, "Content");
-  paletteContent.AddComponent<engine::CanvasGroup>().alpha = 0;
-  auto& grid = paletteContent.AddComponent<engine::GridLayoutGroup>();
-  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = 2;
-  grid.spacing = {24, 20};
-  grid.childAlignment = engine::Alignment::MiddleCenter;
-
-  SceneObject& highlight = paletteContent.CreateChild("ColorBg");
-  highlight.Rect().anchorMin = highlight.Rect().anchorMax = {0, 1};
-  Picture(highlight, "palette_highlight");
-  auto& highlightAnimator = highlight.AddComponent<engine::Animator>();
-  highlightAnimator.controllerPath = "Animations/Painting/Highlight";
-  auto& colorBg = highlight.AddComponent<ColorBg>();
-  colorBg.animator = &highlightAnimator;
-  highlight.SetActive(false);
-
-  auto& palette = palettePanel.AddComponent<ColorContainer>();
+  PaintingPalette built = BuildPaintingPalette(safe, "Palette", {-kEdge - kPaletteWidth / 2, 0});
+  SceneObject& palettePanel = *built.panel;
+  engine::Animator& paletteAnimator = *built.animator;
+  ColorContainer& palette = *built.palette;
   palette._paintingLevel = &page;
-  palette.colorBg = &colorBg;
-  palette.layoutGroup = &grid;
-  palette.animator = &paletteAnimator;
-  palette.itemTemplate = [](SceneObject& p) -> ColorItem& { return Swatch(p, false); };
-  palette.topElement = [](SceneObject& p) -> ColorItem& { return Swatch(p, true); };
   view.palette = &palette;
 
   SceneObject& tools = Place(safe, "Tools", {1, 0.5f}, {-kEdge - kPaletteWidth - kToolsWidth / 2, 0}, {kToolsWidth, kPaletteHeight});
@@ -268,6 +237,8 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   manager.undoButton = &undo;
   manager._currentPaintingLevel = &page;
   manager._nextPaintingLevel = &next;
+  manager.brushParts = {&pageHolder, &palettePanel, &tools};
+  manager.SetKindView(content::PaintingKind::Puzzle, {.view = puzzle.root, .starter = puzzle.level, .onLeave = {}});
   auto& pageTurn = root.AddComponent<engine::Animator>();
   pageTurn.controllerPath = "Animations/Painting/PageTurn";
   pageTurn.SetEnabled(false);
@@ -318,6 +289,12 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
     if (managerRef) managerRef->OnBtnPaintingDoneClicked();
   });
   manager.leave = std::move(options.onBack);
+  puzzle.level->onCompleted = [managerRef] {
+    if (managerRef) managerRef->onItemDranwn();
+  };
+  puzzle.level->leave = [managerRef] {
+    if (managerRef) managerRef->onBtnBackClicked();
+  };
 
   // The back button saves first: the scene's own goes straight to the window manager, so it makes way.
   engine::Button* sceneBack = options.backButton;

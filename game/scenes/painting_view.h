@@ -1,7 +1,8 @@
 // BuildPaintingView: the Painting game's view as the game scene shows it — the page (a paper background
 // the child can colour, the picture, the lines above the paint, the white-spot glow), the incoming page
 // of the page turn, the palette beside the page (on the left in right-to-left languages), the undo and
-// Next buttons, the completion backdrop and stars, and the back button, wired to the game manager.
+// Next buttons, the completion backdrop and stars, and the back button, wired to the game manager; and the
+// views of the other kinds of painting level (the painting puzzle), which the manager shows in its place.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "game/painting/game_manager.h"
 #include "game/painting/painting_level.h"
 #include "game/painting/white_spots_twinkle.h"
+#include "game/scenes/painting_puzzle_view.h"
 
 namespace scenes {
 
@@ -31,6 +33,8 @@ struct PaintingView {
   engine::Ref<engine::Button> undoButton;
   engine::Ref<engine::Button> backButton;
   engine::Ref<celebration::BgComplete> backdrop;
+  /// The painting puzzle's levels.
+  PaintingPuzzleView puzzle;
 };
 
 /// Layout size (units, before fitting) of a page: the background canvas is this many pixels.

@@ -128,6 +128,7 @@ void LevelItem::LevelDepended(const content::SOLevel& record) {
   Show(paintingOutline.Get(), false);
   Show(border.Get(), false);
   ShowDoneStar();
+  ShowKindBadge(record);
   // Every game's tile is framed alike: its game's tile art with the picture in the light centre.
   if (image) {
     if (record.BG.IsSet()) image->sprite = record.BG.Get();
@@ -149,6 +150,14 @@ void LevelItem::ShowSavedPainting() {
   auto* painting = dynamic_cast<content::SOPainting*>(lastLevel.get());
   if (painting && painting->linesOnly.IsSet()) paintingOutline->sprite = painting->linesOnly.Get();
   else Show(paintingOutline.Get(), false);
+}
+
+void LevelItem::ShowKindBadge(const content::SOLevel& record) {
+  if (!kindBadge) return;
+  const auto* painting = dynamic_cast<const content::SOPainting*>(&record);
+  const auto k = painting ? std::size_t(painting->kind) : kindBadges.size();
+  Show(kindBadge.Get(), k < kindBadges.size() && kindBadges[k]);
+  if (k < kindBadges.size()) kindBadge->sprite = kindBadges[k];
 }
 
 void LevelItem::ShowDoneStar() {

@@ -3,8 +3,9 @@
 // (for painting levels the child's saved colouring under the line drawing), a star in the corner once
 // the level has been completed, and on a tap plays "Big" and starts the level 2 s later. Its parent's sibling index is its page index.
 // Scene fields: levelText, image, levelIcon, itemsBg (one sprite per game, index game - 1),
-// paintingOutline, border, doneStar, animator (states "Idle" and "Big"); iconsContainer (default: the
-// "Configs/IconsContainer" asset); soundsManager, sceneController (default: the service lookup).
+// paintingOutline, border, doneStar, kindBadge and kindBadges (one sprite per painting kind), animator
+// (states "Idle" and "Big"); iconsContainer (default: the "Configs/IconsContainer" asset); soundsManager,
+// sceneController (default: the service lookup).
 // A Button on the tile's own object is bound to OnClick when the tile is created.
 #pragma once
 
@@ -36,6 +37,11 @@ class LevelItem : public engine::Component {
   engine::Ref<engine::RawImage> border;
   /// Shown while the tagged progress counts at least one completion of the tile's level.
   engine::Ref<engine::Image> doneStar;
+  /// A painting tile's small badge of its level's kind (brush page, magic colouring, painting puzzle);
+  /// hidden on the other games' tiles.
+  engine::Ref<engine::Image> kindBadge;
+  /// The badges' art, index content::PaintingKind.
+  std::vector<std::shared_ptr<engine::Sprite>> kindBadges;
   engine::Ref<engine::Animator> animator;
   /// The saved painting shown now; replaced (and released) on every reload.
   std::shared_ptr<engine::Texture> tempTex;
@@ -87,6 +93,8 @@ class LevelItem : public engine::Component {
   void ShowSavedPainting();
   /// Shows doneStar when the loaded level has been completed.
   void ShowDoneStar();
+  /// Shows the kind badge of a painting record; hides it for any other.
+  void ShowKindBadge(const content::SOLevel& record);
   const std::vector<content::SpriteRef>* IconList(int game) const;
   std::shared_ptr<engine::Sprite> Icon(int game, int index) const;
   void ClickTimersDone();

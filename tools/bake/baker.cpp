@@ -19,6 +19,7 @@
 #include "tools/bake/level_plan.h"
 #include "tools/bake/mixup_baker.h"
 #include "tools/bake/painting_baker.h"
+#include "tools/bake/painting_puzzle_baker.h"
 #include "tools/bake/putin_baker.h"
 
 namespace bake {
@@ -45,7 +46,10 @@ void BakeLevel(BakeContext& context, const LevelEntry& level, UnitWriter& out) {
     case shell::Merge: return MixupBaker::Bake(context, level, out);
     case shell::PutIn: return PutinBaker::Bake(context, level, out);
     case shell::Jigsaw: return JigsawBaker::Bake(context, level, out);
-    default: return PaintingBaker::Bake(context, level, out);
+    default:
+      if (level.options.value("kind", "") == "puzzle") return PaintingPuzzleBaker::Bake(context, level, out);
+      // Brush pages; magic-colouring levels bake the same line drawing and zone map until their own bake.
+      return PaintingBaker::Bake(context, level, out);
   }
 }
 

@@ -46,6 +46,7 @@ void CatalogueBaker::Bake(const LevelPlan& plan, const std::function<bool(const 
                                      });
   out.Json("Configs/DropOnPiecesLevelData", {{"folder", kMixupBoardFolder}});
   out.Json("Configs/PutInPuzzleLevelData", {{"folder", "PutinImages"}});
+  out.Json("Configs/PaintingLevelData", {{"folder", "PaintingPuzzles"}});
 }
 
 }  // namespace bake

@@ -54,6 +54,14 @@ std::optional<LevelPlan> LevelPlan::Read(const std::filesystem::path& folder, st
                   "\", which is not a drawing name (lower-case snake case)";
           return std::nullopt;
         }
+      if (game == shell::Painting && level.is_object() && level.contains("kind")) {
+        const nlohmann::json& kind = level["kind"];
+        if (!kind.is_string() || (kind != "brush" && kind != "magic" && kind != "puzzle")) {
+          error = file.string() + ": level " + std::to_string(number) + " has the kind " + kind.dump() +
+                  "; a painting level is \"brush\", \"magic\" or \"puzzle\"";
+          return std::nullopt;
+        }
+      }
       if (!entry.empty && entry.pictures.size() < minPictures) {
         error = file.string() + ": level " + std::to_string(number) + " names " +
                 std::to_string(entry.pictures.size()) + " pictures, it needs " + std::to_string(minPictures);

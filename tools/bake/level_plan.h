@@ -1,5 +1,6 @@
 // LevelPlan: which drawings serve which level of which game, read from assets/levels/<game>.json:
 //   { "game": "Painting", "levels": [ { "picture": "cat" }, null, { "picture": "owl", "mainImageScale": 0.9 } ] }
+// A painting level may say how it is played: "kind": "brush" (the default), "magic" or "puzzle".
 // Put-in levels name three or more pictures: { "pictures": ["cat", "car", "apple"] }. A null entry is
 // an empty slot: the catalogue keeps its place, so the numbers of the levels after it do not move.
 #pragma once

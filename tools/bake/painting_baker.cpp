@@ -164,6 +164,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
                                   {"name", n},
                                   {"GameType", int(shell::Painting)},
                                   {"levelNum", level.number},
+                                  {"kind", o.value("kind", "brush")},
                                   {"picture", name},
                                   {"title", d->title},
                                   {"levelIcon", "SmallIcons/p" + n},

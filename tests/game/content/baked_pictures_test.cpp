@@ -1,12 +1,14 @@
 // Checks on the baked pictures themselves, for every baked level: what the painting game needs of its
-// zone maps and line drawings, that jigsaw quarters make up their picture exactly, that Mixup pieces
+// zone maps and line drawings, that painting-puzzle pieces are flat and big, that jigsaw quarters make up their picture exactly, that Mixup pieces
 // sit on their silhouette, and that every put-in level has three pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/platform/resources.h"
 #include "game/content/drop_on_pieces_level_data.h"
+#include "game/content/painting_level_data.h"
 #include "game/content/so_jigsaw.h"
 #include "game/content/so_levels_container.h"
 #include "game/content/so_painting.h"
@@ -45,6 +47,7 @@ TEST_F(BakedPicturesTest, ZoneMapsHoldOnlyTheirZoneColoursBlackAndTransparent) {
   auto levels = Records<content::SOPainting>(shell::Painting);
   ASSERT_FALSE(levels.empty());
   for (const auto& level : levels) {
+    if (level->kind == content::PaintingKind::Puzzle) continue;  // pieces, no zone map
     SCOPED_TRACE("painting level " + level->Name());
     std::set<std::uint32_t> allowed = {Color32{0, 0, 0, 255}.Word(), Color32{0, 0, 0, 0}.Word()};
     for (const engine::Color& z : level->Zones) {
@@ -79,6 +82,7 @@ TEST_F(BakedPicturesTest, LineDrawingsHaveNoNearWhitePixelTheBrushCannotReach) {
   auto levels = Records<content::SOPainting>(shell::Painting);
   ASSERT_FALSE(levels.empty());
   for (const auto& level : levels) {
+    if (level->kind == content::PaintingKind::Puzzle) continue;  // no brush on a painting puzzle
     SCOPED_TRACE("painting level " + level->Name());
     auto line = BakedPng("OutLines/p_" + level->Name());
     auto zones = BakedPng("ColorZones/" + level->Name() + "_color");
@@ -102,6 +106,37 @@ TEST_F(BakedPicturesTest, LineDrawingsHaveNoNearWhitePixelTheBrushCannotReach) {
     EXPECT_GT(whiteRegionPixels, regionPixels * 9 / 10) << "regions are white to be coloured";
     EXPECT_EQ(line->GetPixel(0, 0).a, 0) << "the outside is transparent";
   }
+}
+
+// A painting-puzzle piece is one flat colour (so the piece's colour is found from any opaque pixel), the
+// colours are the record's palette, no colour serves more than two pieces, and every piece is at least
+// 150 px (120 layout units at the board's smallest scale) on its shorter side.
+TEST_F(BakedPicturesTest, PaintingPuzzlePiecesAreFlatBigAndOfFewSharedColours) {
+  int boards = 0;
+  for (const auto& level : Records<content::SOPainting>(shell::Painting)) {
+    if (level->kind != content::PaintingKind::Puzzle) continue;
+    SCOPED_TRACE("painting level " + level->Name());
+    ++boards;
+    auto board = content::PaintingLevelData::GetLevel(level->levelNum);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->pieces.size(), level->Colors.size()) << "the record lists each piece's colour";
+    std::vector<std::uint32_t> colours;
+    for (std::size_t k = 0; k < board->pieces.size(); ++k) {
+      SCOPED_TRACE(board->pieces[k].name);
+      auto piece = BakedPng(board->pieces[k].sprite.Path());
+      ASSERT_TRUE(piece);
+      EXPECT_GE(std::min(piece->Width(), piece->Height()), 150);
+      EXPECT_EQ(piece->Width(), int(board->pieces[k].size.x));
+      std::set<std::uint32_t> opaque;
+      for (Color32 p : piece->Pixels())
+        if (p.a == 255) opaque.insert(p.Word());
+      ASSERT_EQ(opaque.size(), 1u) << "one flat colour";
+      EXPECT_EQ(*opaque.begin(), engine::ToColor32(level->Colors[k]).Word());
+      colours.push_back(*opaque.begin());
+    }
+    for (std::uint32_t c : colours) EXPECT_LE(std::count(colours.begin(), colours.end(), c), 2);
+  }
+  EXPECT_EQ(boards, 12);
 }
 
 TEST_F(BakedPicturesTest, JigsawQuartersTileTheWholePictureExactly) {

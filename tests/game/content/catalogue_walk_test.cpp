@@ -6,6 +6,7 @@
 #include "engine/platform/resources.h"
 #include "game/content/drop_on_pieces_level_data.h"
 #include "game/content/icons_container.h"
+#include "game/content/painting_level_data.h"
 #include "game/content/put_in_puzzle_level_data.h"
 #include "game/content/so_jigsaw.h"
 #include "game/content/so_levels_container.h"
@@ -38,7 +39,7 @@ TEST_F(CatalogueWalkTest, EveryRecordAndEveryResourceItNamesLoads) {
   auto catalogue = SOLevelsContainer::Instance();
   ASSERT_TRUE(catalogue) << "Configs/SOLevelsContainer is not baked";
   ASSERT_EQ(catalogue->levels.size(), 4u);
-  const int expectedCounts[4] = {24, 44, 24, 24};
+  const int expectedCounts[4] = {24, 44, 24, 48};
 
   for (int game = shell::Merge; game <= shell::Painting; ++game) {
     SCOPED_TRACE(shell::GameTypeName(game));
@@ -64,7 +65,24 @@ TEST_F(CatalogueWalkTest, EveryRecordAndEveryResourceItNamesLoads) {
         case shell::Painting: {
           auto painting = std::dynamic_pointer_cast<content::SOPainting>(record);
           ASSERT_TRUE(painting);
+          // Levels 1-24 are brush pages, 25-36 magic colouring, 37-48 painting puzzles.
+          const auto kind = n <= 24 ? content::PaintingKind::Brush
+                                    : n <= 36 ? content::PaintingKind::Magic : content::PaintingKind::Puzzle;
+          EXPECT_EQ(painting->kind, kind);
           EXPECT_FALSE(painting->Colors.empty()) << "the palette needs at least one colour";
+          if (kind == content::PaintingKind::Puzzle) {
+            auto board = content::PaintingLevelData::GetLevel(n);
+            ASSERT_TRUE(board) << "board template of level " << n;
+            EXPECT_EQ(board->level, n);
+            EXPECT_GE(board->pieces.size(), 4u);
+            EXPECT_LE(board->pieces.size(), 8u);
+            ExpectSprite(board->lines, "the board's lines");
+            for (const auto& piece : board->pieces) ExpectSprite(piece.sprite, piece.name);
+            EXPECT_TRUE(painting->GetLevelIcon(false)) << "small icon";
+            board->ReleasePictures();
+            painting->Clean();
+            break;
+          }
           EXPECT_GE(painting->Zones.size(), 1u);
           auto picture = painting->GetPicture(true);
           auto zones = painting->GetZones();

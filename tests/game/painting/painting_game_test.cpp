@@ -221,9 +221,12 @@ TEST_F(PaintingGameTest, TheCompletionPlaysOncePerLevelStartAndNotWhenMuted) {
 }
 
 TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirstAndThePageTurnSetsTheLevelScreensPage) {
-  Start(24);
+  Start(48);
   ASSERT_TRUE(view.manager->_nextData);
   EXPECT_EQ(view.manager->_nextData->levelNum, 1);
+  Start(24);
+  ASSERT_TRUE(view.manager->_nextData);
+  EXPECT_EQ(view.manager->_nextData->levelNum, 25) << "the last brush page leads on to the next kind";
   Start(13);
   EXPECT_EQ(view.manager->_nextData->levelNum, 14);
   // The end of the page turn from level 13: level 14 lies on the second page (index 1).

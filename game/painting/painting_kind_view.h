@@ -1,0 +1,24 @@
+// PaintingKindView: how the Painting view shows a kind of level other than its own brush page (magic
+// colouring, the painting puzzle). The game manager loads each level's record and, for such a kind,
+// hides the brush page's parts, shows this view and hands the level to its starter.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+
+namespace painting {
+
+struct PaintingKindView {
+  /// Shown only while one of the kind's levels runs; under the Painting view's root.
+  engine::Ref<engine::SceneObject> view;
+  /// The kind's manager: a component that is a flow::LevelStarter, given the level number (from 1).
+  engine::Ref<engine::Component> starter;
+  /// Called when the child presses Back during one of the kind's levels, before the game is left
+  /// (a surface that keeps the child's picture saves it here); optional.
+  std::function<void()> onLeave;
+};
+
+}  // namespace painting

@@ -1,0 +1,61 @@
+#include "game/scenes/painting_palette.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout_group.h"
+#include "game/painting/color_bg.h"
+#include "game/painting/color_item.h"
+#include "game/scenes/layout_blocks.h"
+
+namespace scenes {
+
+namespace painting_palette_parts {
+
+painting::ColorItem& Swatch(engine::SceneObject& parent, bool white) {
+  engine::SceneObject& o = parent.CreateChild(white ? "White" : "Colour");
+  o.Rect().sizeDelta = {158, 158};
+  engine::SceneObject& art = Fill(o, "Swatch");
+  auto& image = Picture(art, white ? "eraser_button" : "palette_swatch", true);
+  auto& button = o.AddComponent<engine::Button>();
+  button.targetGraphic = &image;
+  painting::ColorItem& item = white ? static_cast<painting::ColorItem&>(o.AddComponent<painting::TopElement>())
+                                    : o.AddComponent<painting::ColorItem>();
+  item.image = &image;
+  return item;
+}
+
+}  // namespace painting_palette_parts
+
+PaintingPalette BuildPaintingPalette(engine::SceneObject& parent, std::string name, engine::Vec2 position) {
+  using painting_palette_parts::Swatch;
+  engine::SceneObject& panel =
+      Place(parent, std::move(name), {1, 0.5f}, position, {kPaintingPaletteWidth, kPaintingPaletteHeight});
+  auto& animator = panel.AddComponent<engine::Animator>();
+  animator.controllerPath = "Animations/Painting/Palette";
+  engine::SceneObject& content = Fill(panel, "Content");
+  content.AddComponent<engine::CanvasGroup>().alpha = 0;
+  auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 2;
+  grid.spacing = {24, 20};
+  grid.childAlignment = engine::Alignment::MiddleCenter;
+
+  engine::SceneObject& highlight = content.CreateChild("ColorBg");
+  highlight.Rect().anchorMin = highlight.Rect().anchorMax = {0, 1};
+  Picture(highlight, "palette_highlight");
+  auto& highlightAnimator = highlight.AddComponent<engine::Animator>();
+  highlightAnimator.controllerPath = "Animations/Painting/Highlight";
+  auto& colorBg = highlight.AddComponent<painting::ColorBg>();
+  colorBg.animator = &highlightAnimator;
+  highlight.SetActive(false);
+
+  auto& palette = panel.AddComponent<painting::ColorContainer>();
+  palette.colorBg = &colorBg;
+  palette.layoutGroup = &grid;
+  palette.animator = &animator;
+  palette.itemTemplate = [](engine::SceneObject& p) -> painting::ColorItem& { return Swatch(p, false); };
+  palette.topElement = [](engine::SceneObject& p) -> painting::ColorItem& { return Swatch(p, true); };
+  return {&panel, &palette, &animator};
+}
+
+}  // namespace scenes

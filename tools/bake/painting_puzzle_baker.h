@@ -1,0 +1,36 @@
+// PaintingPuzzleBaker: one painting-puzzle level — its board template ("PaintingPuzzles/<n>": the
+// drawing's parts as pieces, each a flat silhouette in one colour of the drawing's palette, cropped,
+// with its place on the board), the board's lines drawn above the pieces, the tile's icon
+// ("SmallIcons/p<n>": the pieces faintly tinted under the lines) and the level's record ("PaintingBG/<n>",
+// kind "puzzle").
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/bake_context.h"
+#include "tools/bake/level_plan.h"
+
+namespace bake {
+
+class PaintingPuzzleBaker {
+ public:
+  /// Fewest and most pieces a board may have.
+  static constexpr int kMinPieces = 4;
+  static constexpr int kMaxPieces = 8;
+  /// A piece's shorter side in canvas pixels must reach this: 120 layout units at the smallest scale the
+  /// board is shown at (0.8, a 4:3 screen).
+  static constexpr int kMinPiecePixels = 150;
+
+  static void Bake(BakeContext& context, const LevelEntry& level, UnitWriter& out);
+  /// How many pieces of one board may share a colour: a pair (two ears, two wheels) keeps its colour,
+  /// a third piece takes another, so the palette offers a real choice.
+  static constexpr int kMaxPiecesPerColour = 2;
+
+  /// The palette colour nearest to `colour` (squared RGB distance; the first on a tie) among those used
+  /// fewer than kMaxPiecesPerColour times in `used` (all used: the nearest of all); `colour` itself when
+  /// the palette is empty.
+  static engine::Color32 PieceColour(engine::Color32 colour, const std::vector<engine::Color32>& palette,
+                                     const std::vector<engine::Color32>& used);
+};
+
+}  // namespace bake
