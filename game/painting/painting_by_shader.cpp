@@ -107,8 +107,10 @@ void PaintingByShader::StartLevel(std::shared_ptr<engine::Texture> picture, std:
   colorSet_ = false;
   color_ = {0, 0, 0, 0};
   zoneColor_ = cursorColor_ = {0, 0, 0, 0};
+  lastBaked_.reset();
   startChecking_ = makeCheck_ = stopDraw_ = presentationDone_ = readBackFailed_ = false;
   checksStarted_ = 0;
+  lastCheck_ = {};
   courutineFirstRun_ = true;
   ShowBlock(false);
   if (tempImage) tempImage->Owner().SetActive(false);
@@ -193,6 +195,7 @@ void PaintingByShader::OnPointerDown(engine::PointerEventData& data) {
   if (!colorSet_) return;
   CopyTex(false);
   zoneColor_.a = 0;  // the stroke takes the zone under its first point
+  lastBaked_.reset();
   Painting(data.position);
   FindCollaborators();
   pencilSource_ = soundsManager
@@ -273,10 +276,25 @@ void PaintingByShader::Bake(engine::Vec2 pos) {
   currentPos_ = pos;
   cursorColor_ = GetZoneColor(pos);
   CheckSound();
+  // The way from the stroke's last point is rendered in steps of a quarter of the brush, so a quick
+  // finger leaves a line, not a row of dots. Outside the stroke's zone nothing is rendered: the
+  // scribble waits for the finger to come back.
+  const engine::ZonePaintEffect* effect = Effect();
+  const float spacing = effect ? float(effect->Brush().diameter) / 4 / float(Size) : 1.0f;
+  const engine::Vec2 from = lastBaked_.value_or(pos);
+  const float length = std::hypot(pos.x - from.x, pos.y - from.y);
+  const int steps = std::clamp(int(std::ceil(length / spacing)), 1, 64);
+  for (int k = 1; k <= steps; ++k) {
+    const float t = float(k) / float(steps);
+    const engine::Vec2 p{from.x + (pos.x - from.x) * t, from.y + (pos.y - from.y) * t};
+    if (!(GetZoneColor(p) == zoneColor_)) continue;
+    material->SetFloat(engine::ZonePaintEffect::kTouchX, p.x);
+    material->SetFloat(engine::ZonePaintEffect::kTouchY, p.y);
+    BakeTexture();
+  }
   material->SetFloat(engine::ZonePaintEffect::kTouchX, pos.x);
   material->SetFloat(engine::ZonePaintEffect::kTouchY, pos.y);
-  // Outside the stroke's zone nothing is rendered: the scribble waits for the finger to come back.
-  if (cursorColor_ == zoneColor_) BakeTexture();
+  lastBaked_ = pos;
 }
 
 void PaintingByShader::EnsureResult() {
@@ -423,6 +441,7 @@ void PaintingByShader::CheckImageStatus() {
       flags->levelCompleted = true;
     return result;
   });
+  check_.Then(*this, [this](ZoneCheckResult& r) { lastCheck_ = r; });
   check_.Finally(*this, [flags = flags_](engine::TaskStatus) { flags->stopCount = false; });
 }
 

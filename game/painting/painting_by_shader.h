@@ -122,6 +122,8 @@ class PaintingByShader : public engine::Component,
   bool CheckRunning() const { return flags_->stopCount.load(); }
   /// Completion checks started in this level.
   int ChecksStarted() const { return checksStarted_; }
+  /// What the last finished check found.
+  const ZoneCheckResult& LastCheck() const { return lastCheck_; }
   /// The completion presentation (the evening-out) has ended.
   bool PresentationDone() const { return presentationDone_; }
   bool ColorSet() const { return colorSet_; }
@@ -181,9 +183,12 @@ class PaintingByShader : public engine::Component,
   std::vector<engine::Color32> resTexPixels_;
   std::shared_ptr<ZoneCheckFlags> flags_ = std::make_shared<ZoneCheckFlags>();
   engine::Task<ZoneCheckResult> check_;
+  ZoneCheckResult lastCheck_;
   engine::Task<DetectedZones> detection_;
   engine::RoutineHandle paint_, courutine_, checking_, init_;
   engine::Vec2 offset_{}, lastPos_{}, currentPos_{};
+  /// The stroke's last baked point, the start of the next bake's way (none at a stroke's start).
+  std::optional<engine::Vec2> lastBaked_;
   engine::Ref<engine::AudioSource> pencilSource_;
   int currentLVL_ = 0;
   int checksStarted_ = 0;

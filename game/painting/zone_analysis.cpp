@@ -17,6 +17,12 @@ bool AllBelow(engine::Color c, float v) { return c.r < v && c.g < v && c.b < v; 
 
 }  // namespace zone_analysis_parts
 
+bool ZoneAnalysis::CountsAsWhite(engine::Color c) {
+  return std::fabs(1 - c.r) + std::fabs(1 - c.g) + std::fabs(1 - c.b) < 0.3f;
+}
+
+bool ZoneAnalysis::CountsAsInk(engine::Color c) { return zone_analysis_parts::AllBelow(c, 0.2f); }
+
 float ZoneAnalysis::ColorDiff(engine::Color c, const std::vector<engine::Color>& colours) {
   float best = std::numeric_limits<float>::max();
   for (const engine::Color& z : colours) best = std::min(best, zone_analysis_parts::SummedDistance(c, z));
@@ -74,7 +80,7 @@ engine::Color ZoneAnalysis::MainColor(std::span<const engine::Color32> picture, 
     if (added) counts.emplace_back(c32.Word(), 0);
     const engine::Color c = engine::ToColor(c32);
     if (AllAbove(c, 0.98f)) ++whitePixels;
-    if (AllBelow(c, 0.2f)) continue;  // outline ink
+    if (CountsAsInk(c)) continue;  // outline ink
     ++counts[it->second].second;
   }
   if (counts.empty()) return engine::Color::White();
@@ -93,7 +99,7 @@ ZoneCheckResult ZoneAnalysis::Check(const DetectedZones& zones, std::span<const 
   int white = 0;
   for (const auto& positions : zones.positions) {
     const engine::Color m = MainColor(picture, positions, palette, white);
-    if (std::fabs(1 - m.r) + std::fabs(1 - m.g) + std::fabs(1 - m.b) < 0.3f) return result;  // a white zone
+    if (CountsAsWhite(m)) return result;  // a white zone
     ++result.completedZones;
   }
   for (const auto& positions : zones.positions) MainColor(picture, positions, palette, result.whitePixels);

@@ -41,6 +41,11 @@ class ZoneAnalysis {
   /// The zones of `zonePixels` whose colour lies within 0.0001 (summed over r, g, b) of one of
   /// `zoneColours`; colours that are not opaque are no zone.
   static DetectedZones Detect(std::span<const engine::Color32> zonePixels, const std::vector<engine::Color>& zoneColours);
+  /// Whether a dominant colour `c` counts as white (summed distance to white below 0.3): a zone of it is
+  /// not coloured.
+  static bool CountsAsWhite(engine::Color c);
+  /// Whether `c` is outline ink (each channel below 0.2): such pixels are not counted.
+  static bool CountsAsInk(engine::Color c);
   /// The smallest summed channel distance (r, g, b) from `c` to any of `colours` (a large value for none).
   static float ColorDiff(engine::Color c, const std::vector<engine::Color>& colours);
   /// The dominant colour of the pixels `positions` of `picture`: opaque white when one nearly white

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/content/resources_manager.h"
 #include "game/content/so_levels_container.h"
+#include "game/painting/zone_analysis.h"
 #include "game/localization/localization_manager.h"
 #include "game/shell/base/game_type.h"
 
@@ -11,6 +12,13 @@ namespace painting {
 engine::Color ZonePaintingLevel::SurfaceColour(engine::Color chosen) {
   if (chosen == engine::Color::White()) return {1, 1, 1, 0};
   return chosen;
+}
+
+std::vector<engine::Color> ZonePaintingLevel::MagicPalette(const std::vector<engine::Color>& colours) {
+  std::vector<engine::Color> out;
+  for (const engine::Color& c : colours)
+    if (!ZoneAnalysis::CountsAsWhite(c) && !ZoneAnalysis::CountsAsInk(c)) out.push_back(c);
+  return out;
 }
 
 void ZonePaintingLevel::StartLevel(int level) {
@@ -32,15 +40,19 @@ void ZonePaintingLevel::StartLevel(int level) {
   }
   auto picture = record_ ? record_->GetPicture(true) : nullptr;
   auto zones = record_ ? record_->GetZones() : nullptr;
-  if (!picture || !zones || record_->Colors.empty()) {
+  const std::vector<engine::Color> colours = record_ ? MagicPalette(record_->Colors) : std::vector<engine::Color>{};
+  if (record_ && colours.size() < record_->Colors.size())
+    engine::Log::Info("Zone painting level {}: {} of its colours would count as white paper or as lines; left out",
+                      level, record_->Colors.size() - colours.size());
+  if (!picture || !zones || colours.empty()) {
     engine::Log::Error("Zone painting level {} has no {}; back to the level screen", level,
                        !record_ ? "record" : !picture ? "picture" : !zones ? "zone map" : "palette");
     StartRoutine(LeaveAfterFrame());
     return;
   }
-  surface->StartLevel(picture, zones, record_->linesOnly.Get(), level, record_->Colors, record_->Zones);
+  surface->StartLevel(picture, zones, record_->linesOnly.Get(), level, colours, record_->Zones);
   surface->Reset();
-  palette->Initialize(record_->Colors);
+  palette->Initialize(colours);
 }
 
 engine::Routine ZonePaintingLevel::LeaveAfterFrame() {

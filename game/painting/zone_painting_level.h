@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -32,6 +33,9 @@ class ZonePaintingLevel : public engine::Component, public flow::LevelStarter {
   void StartLevel(int level) override;
   /// The running level's record; null when none could be loaded.
   const std::shared_ptr<content::SOPainting>& Record() const { return record_; }
+  /// The level's colours that can colour a zone: those the completion check would take for white paper
+  /// or for outline ink are left out (a zone painted with them could never count as coloured).
+  static std::vector<engine::Color> MagicPalette(const std::vector<engine::Color>& colours);
   /// The palette's colour as the surface takes it: opaque white (the eraser button) becomes the
   /// erasing colour, so it plays the eraser's sound and an erasing last stroke keeps the picture open.
   static engine::Color SurfaceColour(engine::Color chosen);
