@@ -8,6 +8,7 @@
 #include "game/demo/painting_puzzle_solver.h"
 #include "game/demo/painting_solver.h"
 #include "game/demo/putin_solver.h"
+#include "game/demo/zone_painting_solver.h"
 #include "game/scenes/jigsaw_view.h"
 #include "game/scenes/mixup_view.h"
 #include "game/scenes/painting_view.h"
@@ -52,7 +53,8 @@ std::unique_ptr<demo::LevelSolver> Make() {
 
 // A Painting level is solved by its kind's solver: brush page, magic colouring, painting puzzle.
 std::unique_ptr<demo::LevelSolver> MakePaintingSolver() {
-  return std::make_unique<demo::PaintingKindSolver>(std::make_unique<demo::PaintingSolver>(), nullptr,
+  return std::make_unique<demo::PaintingKindSolver>(std::make_unique<demo::PaintingSolver>(),
+                                                    std::make_unique<demo::ZonePaintingSolver>(),
                                                     std::make_unique<demo::PaintingPuzzleSolver>());
 }
 

@@ -189,6 +189,8 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   // The painting puzzle's levels show in their own view, above the backdrop and under the page's stars.
   PaintingPuzzleView puzzle = BuildPaintingPuzzleView(root);
   view.puzzle = puzzle;
+  ZonePaintingView magic = BuildZonePaintingView(root);
+  view.magic = magic;
 
   // The pages, fitted into the space the controls leave.
   SceneObject& pages = Inset(root, "Pages", kBackColumn, kEdge + kPaletteWidth + kToolsWidth, kEdge, kEdge);
@@ -239,6 +241,10 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   manager._nextPaintingLevel = &next;
   manager.brushParts = {&pageHolder, &palettePanel, &tools};
   manager.SetKindView(content::PaintingKind::Puzzle, {.view = puzzle.root, .starter = puzzle.level, .onLeave = {}});
+  engine::Ref<PaintingByShader> magicSurface = magic.surface;
+  manager.SetKindView(content::PaintingKind::Magic, {.view = magic.root, .starter = magic.level, .onLeave = [magicSurface] {
+                        if (magicSurface) magicSurface->SaveTexture();  // Back keeps the child's picture
+                      }});
   auto& pageTurn = root.AddComponent<engine::Animator>();
   pageTurn.controllerPath = "Animations/Painting/PageTurn";
   pageTurn.SetEnabled(false);
@@ -295,6 +301,13 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   puzzle.level->leave = [managerRef] {
     if (managerRef) managerRef->onBtnBackClicked();
   };
+  magic.level->leave = [managerRef] {
+    if (managerRef) managerRef->onBtnBackClicked();
+  };
+  // The magic picture's completion gets the page's celebration (the backdrop and the stars).
+  magic.surface->gameCompleteEvent.AddListener(manager, [managerRef] {
+    if (managerRef) managerRef->gameCompleteEvent.Invoke();
+  });
 
   // The back button saves first: the scene's own goes straight to the window manager, so it makes way.
   engine::Button* sceneBack = options.backButton;

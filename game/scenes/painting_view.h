@@ -18,6 +18,7 @@
 #include "game/painting/painting_level.h"
 #include "game/painting/white_spots_twinkle.h"
 #include "game/scenes/painting_puzzle_view.h"
+#include "game/scenes/zone_painting_view.h"
 
 namespace scenes {
 
@@ -35,6 +36,8 @@ struct PaintingView {
   engine::Ref<celebration::BgComplete> backdrop;
   /// The painting puzzle's levels.
   PaintingPuzzleView puzzle;
+  /// The magic-colouring levels.
+  ZonePaintingView magic;
 };
 
 /// Layout size (units, before fitting) of a page: the background canvas is this many pixels.
