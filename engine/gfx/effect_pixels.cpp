@@ -27,6 +27,40 @@ std::shared_ptr<Texture> Cut(const Texture& source, Region region, int pad) {
   return out;
 }
 
+std::vector<float> EdgeDistance(const Texture& texture, bool inside) {
+  constexpr std::uint8_t kInside = 128;
+  constexpr float kFar = 1e9f, kDiag = 1.41421356f;
+  const int w = texture.Width(), h = texture.Height();
+  std::vector<float> d(std::size_t(w) * h, kFar);
+  auto px = texture.Pixels();
+  for (std::size_t i = 0; i < d.size(); ++i)
+    if ((px[i].a >= kInside) != inside) d[i] = 0;
+  auto at = [&](int x, int y) -> float& { return d[std::size_t(y) * w + x]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float v = at(x, y);
+      if (x > 0) v = std::min(v, at(x - 1, y) + 1);
+      if (y > 0) {
+        v = std::min(v, at(x, y - 1) + 1);
+        if (x > 0) v = std::min(v, at(x - 1, y - 1) + kDiag);
+        if (x < w - 1) v = std::min(v, at(x + 1, y - 1) + kDiag);
+      }
+      at(x, y) = v;
+    }
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x) {
+      float v = at(x, y);
+      if (x < w - 1) v = std::min(v, at(x + 1, y) + 1);
+      if (y < h - 1) {
+        v = std::min(v, at(x, y + 1) + 1);
+        if (x < w - 1) v = std::min(v, at(x + 1, y + 1) + kDiag);
+        if (x > 0) v = std::min(v, at(x - 1, y + 1) + kDiag);
+      }
+      at(x, y) = v;
+    }
+  return d;
+}
+
 EffectOutput Whole(std::shared_ptr<Texture> texture, int pad) {
   EffectOutput out;
   out.sourceRect = {0, 0, float(texture->Width()), float(texture->Height())};

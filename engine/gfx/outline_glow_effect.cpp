@@ -8,43 +8,12 @@
 namespace engine {
 namespace {
 constexpr std::size_t kMaxFields = 64;  // sources kept; beyond that the oldest go
-constexpr std::uint8_t kOpaque = 128;
 }  // namespace
 
 std::shared_ptr<const std::vector<float>> OutlineGlowEffect::DistanceField(const Texture& padded,
                                                                            const Key& key) const {
   if (auto it = fields_.find(key); it != fields_.end()) return it->second;
-  // Two-pass chamfer distance (weights 1 and sqrt 2): exact enough for a glow's falloff.
-  const int w = padded.Width(), h = padded.Height();
-  constexpr float kFar = 1e9f, kDiag = 1.41421356f;
-  auto field = std::make_shared<std::vector<float>>(std::size_t(w) * h, kFar);
-  auto& d = *field;
-  auto px = padded.Pixels();
-  for (std::size_t i = 0; i < d.size(); ++i)
-    if (px[i].a >= kOpaque) d[i] = 0;
-  auto at = [&](int x, int y) -> float& { return d[std::size_t(y) * w + x]; };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float v = at(x, y);
-      if (x > 0) v = std::min(v, at(x - 1, y) + 1);
-      if (y > 0) {
-        v = std::min(v, at(x, y - 1) + 1);
-        if (x > 0) v = std::min(v, at(x - 1, y - 1) + kDiag);
-        if (x < w - 1) v = std::min(v, at(x + 1, y - 1) + kDiag);
-      }
-      at(x, y) = v;
-    }
-  for (int y = h - 1; y >= 0; --y)
-    for (int x = w - 1; x >= 0; --x) {
-      float v = at(x, y);
-      if (x < w - 1) v = std::min(v, at(x + 1, y) + 1);
-      if (y < h - 1) {
-        v = std::min(v, at(x, y + 1) + 1);
-        if (x < w - 1) v = std::min(v, at(x + 1, y + 1) + kDiag);
-        if (x > 0) v = std::min(v, at(x - 1, y + 1) + kDiag);
-      }
-      at(x, y) = v;
-    }
+  auto field = std::make_shared<const std::vector<float>>(effect_pixels::EdgeDistance(padded, false));
   if (fields_.size() >= kMaxFields) fields_.clear();
   fields_[key] = field;
   ++computed_;

@@ -19,6 +19,14 @@ void PieceShining::Shine(engine::SceneObject& gameObject) {
   if (myImage) myImage->raycastTarget = false;
   if (shineCorutine.IsRunning()) StopRoutine(shineCorutine);
   if (myImage && myImage->color.a != 0) myImage->color.a = 0;
+  // The shine takes the piece's own picture and rectangle, so that its light follows the piece's outline
+  // (the material draws only inside that shape) instead of veiling the neighbours.
+  shinedPiece = &gameObject;
+  if (auto* pieceImage = gameObject.GetComponent<engine::Image>(); myImage && pieceImage && pieceImage->sprite) {
+    myImage->sprite = pieceImage->sprite;
+    Rect().sizeDelta = gameObject.Rect().sizeDelta;
+    Rect().pivot = gameObject.Rect().pivot;
+  }
   auto entry = std::find_if(pieces.begin(), pieces.end(), [&](const JigsawPiece& p) { return p.piece == &gameObject; });
   if (entry != pieces.end()) {
     Rect().anchoredPosition = entry->position;
@@ -29,6 +37,11 @@ void PieceShining::Shine(engine::SceneObject& gameObject) {
     engine::Log::Error("PieceShining: no placement for piece {}", gameObject.Name());
   }
   shineCorutine = StartRoutine(ShineRoutine());
+}
+
+void PieceShining::FollowPieceScale() {
+  // The snapped piece pulses while it shines; the light keeps to its edge.
+  if (shinedPiece) Rect().localScale = shinedPiece->Rect().localScale;
 }
 
 void PieceShining::OnBtnBackClick() {
@@ -49,11 +62,13 @@ engine::Routine PieceShining::ShineRoutine() {
     engine::Color target = myImage->color;
     target.a = 1;
     while (myImage && myImage->color.a < 0.9f) {
+      FollowPieceScale();
       myImage->color = engine::Color::Lerp(myImage->color, target, rate * 5 * engine::Time::DeltaTime());
       co_await engine::NextFrame();
     }
     target.a = 0;
     while (myImage && myImage->color.a > 0.1f) {
+      FollowPieceScale();
       myImage->color = engine::Color::Lerp(myImage->color, target, rate * engine::Time::DeltaTime() * 2);
       co_await engine::NextFrame();
     }

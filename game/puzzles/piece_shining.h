@@ -38,7 +38,8 @@ class PieceShining : public engine::Component {
   /// The shine in progress.
   engine::RoutineHandle shineCorutine;
 
-  /// Shines over the snapped piece `gameObject`, restarting any shine in progress.
+  /// Shines over the snapped piece `gameObject`, restarting any shine in progress. A piece with a picture
+  /// lends it to the shine, whose material lights it along its own outline.
   void Shine(engine::SceneObject& gameObject);
   /// Stops the shine in progress; it raises nothing.
   void OnBtnBackClick();
@@ -48,6 +49,9 @@ class PieceShining : public engine::Component {
 
  private:
   engine::Routine ShineRoutine();
+  void FollowPieceScale();
+
+  engine::Ref<engine::SceneObject> shinedPiece;
 };
 
 }  // namespace puzzles

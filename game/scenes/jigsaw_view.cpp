@@ -24,10 +24,10 @@ using engine::SceneObject;
 using engine::Vec2;
 
 // The art of the quarters is 1024 pixels a side; each quarter's picture reaches past its quarter by
-// the depth of its tabs: 608 pixels, at (0 | 416, 0 | 416).
+// the depth of its tabs: 672 pixels, at (0 | 352, 0 | 352).
 constexpr float kJigsawPictureSize = 1024;
-constexpr float kQuarterSize = 608;
-constexpr float kQuarterOffset = 416;
+constexpr float kQuarterSize = 672;
+constexpr float kQuarterOffset = 352;
 
 engine::Image& ViewPicture(SceneObject& o, std::string_view sprite = {}, engine::Color color = engine::Color::White()) {
   auto& image = o.AddComponent<engine::Image>();
@@ -166,7 +166,14 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   changer.PreImage = manager.preImage;
 
   SceneObject& shineObject = AtCentre(piecesLayer, "Shine", {quarterSide, quarterSide});
-  auto& shineImage = ViewPicture(shineObject, {}, {1, 1, 0.85f, 0});
+  // The shine lends itself the snapped piece's picture and lights it along the piece's own outline.
+  auto& shineImage = ViewPicture(shineObject, {}, {1, 1, 1, 0});
+  shineImage.material = engine::EffectRegistry::MakeMaterial("JigsawPieceShine", "Flash");
+  if (shineImage.material) {
+    shineImage.material->SetFloat("_Intensity", 1);
+    shineImage.material->SetFloat("_EdgeWidth", 24);
+    shineImage.material->SetFloat("_InnerIntensity", 0.25f);
+  }
   auto& shine = shineObject.AddComponent<PieceShining>();
   shine.myImage = &shineImage;
   shine.speed = 1.5f;

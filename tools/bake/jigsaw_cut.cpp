@@ -1,5 +1,7 @@
 #include "tools/bake/jigsaw_cut.h"
 
+#include <cmath>
+
 namespace bake {
 namespace {
 
@@ -16,11 +18,22 @@ constexpr HalfCut kCuts[4] = {
     {JigsawCut::TopLeft, JigsawCut::BottomLeft, kHalf / 2, kHalf, 0, 1},
     {JigsawCut::TopRight, JigsawCut::BottomRight, kHalf * 1.5, kHalf, 0, 1},
 };
-// A circle whose centre sits a little past the cut: the chord on the cut is the tab's neck.
-constexpr double kTabRadius = 50;
-constexpr double kTabOffset = 42;
-
 }  // namespace
+
+bool JigsawCut::InTab(double along, double across) {
+  if (across < 0) return false;
+  const double dx = across - kKnobOffset;
+  if (dx * dx + along * along <= kKnobRadius * kKnobRadius) return true;
+  if (across > kKnobOffset) return false;
+  // The neck: narrowest along its length, widening into the edge on a quarter-circle shoulder so that
+  // the outline has no sharp inner corner.
+  double half = kNeckHalfWidth;
+  if (across < kShoulderRadius) {
+    const double r = kShoulderRadius, s = r - across;
+    half += r - std::sqrt(r * r - s * s);
+  }
+  return std::fabs(along) <= half;
+}
 
 JigsawCut::JigsawCut(int number) {
   for (int i = 0; i < 4; ++i) directions_[std::size_t(i)] = ((number * 5 + 3) >> i) & 1 ? 1 : -1;
@@ -31,9 +44,11 @@ JigsawCut::Piece JigsawCut::Owner(int x, int y) const {
   for (int i = 0; i < 4; ++i) {
     const HalfCut& c = kCuts[i];
     const int dir = directions_[std::size_t(i)];
-    const double cx = c.midX + c.normalX * kTabOffset * dir, cy = c.midY + c.normalY * kTabOffset * dir;
-    if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= kTabRadius * kTabRadius)
-      return Piece(dir > 0 ? c.first : c.second);
+    const double dx = px - c.midX, dy = py - c.midY;
+    const double across = (dx * c.normalX + dy * c.normalY) * dir;
+    const double along = dx * c.normalY - dy * c.normalX;
+    // A tab pointing from first to second belongs to first, and the other way round.
+    if (InTab(along, across)) return Piece(dir > 0 ? c.first : c.second);
   }
   return Piece((py < kHalf ? 0 : 2) + (px < kHalf ? 0 : 1));
 }

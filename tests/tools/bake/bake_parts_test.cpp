@@ -1,6 +1,8 @@
 // The bake's own rules, tested on its pieces: the jigsaw cut, the zone colours, reading a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "tools/bake/jigsaw_cut.h"
@@ -9,6 +11,7 @@
 
 namespace {
 
+using bake::Image;
 using bake::JigsawCut;
 
 TEST(JigsawCutTest, EveryLevelsTabsInterlockAroundTheFourQuarters) {
@@ -47,6 +50,68 @@ TEST(JigsawCutTest, EveryLevelsTabsInterlockAroundTheFourQuarters) {
     patterns.insert({cut.Owner(530, 256), cut.Owner(530, 768), cut.Owner(256, 530), cut.Owner(768, 530)});
   }
   EXPECT_GE(patterns.size(), 8u) << "levels differ in their tabs";
+}
+
+// A child reads a jigsaw piece by its tabs: each is a bold round knob (about a quarter of the edge
+// across) on a neck narrower than the knob, and the socket it fills is see-through in the other piece.
+TEST(JigsawCutTest, TabsAreBoldKnobsOnANeckAndTheirSocketsAreTransparent) {
+  const Image whole(JigsawCut::kCanvas, JigsawCut::kCanvas, {200, 120, 40, 255});
+  struct HalfCut {
+    int midX, midY, normalX, normalY;  // the middle of the half-cut and the direction across it
+    JigsawCut::Piece before, after;    // the pieces on either side, `after` in the normal's direction
+  };
+  const HalfCut halfCuts[] = {
+      {512, 256, 1, 0, JigsawCut::TopLeft, JigsawCut::TopRight},
+      {512, 768, 1, 0, JigsawCut::BottomLeft, JigsawCut::BottomRight},
+      {256, 512, 0, 1, JigsawCut::TopLeft, JigsawCut::BottomLeft},
+      {768, 512, 0, 1, JigsawCut::TopRight, JigsawCut::BottomRight},
+  };
+  for (int level : {1, 2, 7}) {
+    const JigsawCut cut(level);
+    std::array<Image, 4> pieces;
+    for (int p = 0; p < 4; ++p) pieces[std::size_t(p)] = cut.Cut(whole, JigsawCut::Piece(p));
+    for (const HalfCut& h : halfCuts) {
+      SCOPED_TRACE(testing::Message() << "level " << level << ", half-cut at " << h.midX << "," << h.midY);
+      // Which way the tab points: the piece that owns the cut's middle reaches over it.
+      const JigsawCut::Piece owner = cut.Owner(h.midX, h.midY);
+      ASSERT_TRUE(owner == h.before || owner == h.after);
+      const int dir = owner == h.before ? 1 : -1;
+      const JigsawCut::Piece bitten = owner == h.before ? h.after : h.before;
+      auto at = [&](int across, int along) {
+        return std::array<int, 2>{h.midX + h.normalX * across * dir - h.normalY * along,
+                                  h.midY + h.normalY * across * dir - h.normalX * along};
+      };
+      auto owned = [&](int across, int along) {
+        const auto [x, y] = at(across, along);
+        return cut.Owner(x, y) == owner;
+      };
+      // How far the tab reaches past the cut, and how wide it is at each depth.
+      int reach = 0;
+      while (owned(reach + 1, 0)) ++reach;
+      auto width = [&](int across) {
+        int w = 0;
+        for (int along = -JigsawCut::kEdge / 2; along < JigsawCut::kEdge / 2; ++along) w += owned(across, along);
+        return w;
+      };
+      int knob = 0, knobAt = 0;
+      for (int across = 1; across <= reach; ++across)
+        if (width(across) > knob) knob = width(across), knobAt = across;
+      int neck = knob;
+      for (int across = 1; across < knobAt; ++across) neck = std::min(neck, width(across));
+      EXPECT_NEAR(double(knob) / JigsawCut::kEdge, 0.25, 0.03) << "the knob is a quarter of the edge across";
+      EXPECT_LT(neck, knob * 3 / 4) << "the knob sits on a narrower neck";
+      EXPECT_GE(reach, knob) << "the tab stands out by more than its knob's width";
+
+      // The socket: inside the tab, the bitten piece is fully transparent; the tab itself is opaque.
+      for (int across : {knobAt, knobAt + knob / 3, reach / 4}) {
+        const auto [x, y] = at(across, 0);
+        const auto [bx, by] = JigsawCut::Origin(bitten);
+        const auto [ox, oy] = JigsawCut::Origin(owner);
+        EXPECT_EQ(pieces[std::size_t(bitten)].At(x - bx, y - by).a, 0) << "socket pixel " << x << "," << y;
+        EXPECT_EQ(pieces[std::size_t(owner)].At(x - ox, y - oy).a, 255) << "tab pixel " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(ZoneColoursTest, ZonesStayApartForThePaintersTolerance) {

@@ -19,6 +19,7 @@
 #include "game/content/so_levels_container.h"
 #include "game/flow/scene_controller.h"
 #include "game/scenes/jigsaw_view.h"
+#include "game/puzzles/piece_shining.h"
 #include "game/puzzles/puzzle_object.h"
 #include "game/save/save_manager.h"
 #include "game/shell/device_controller.h"
@@ -209,6 +210,92 @@ TEST_F(JigsawGameTest, APlacedPieceStaysInViewBehindThePiecesStillInPlayNotUnder
     }
   ASSERT_GT(points, 3);
   EXPECT_GE(same, points - 1) << "the placed piece is hidden or veiled";
+}
+
+// The board places each piece where the bake cut it from: its picture's rectangle, tabs included.
+TEST_F(JigsawGameTest, EveryPieceSitsOnTheBoardWhereItsBakedRectangleSays) {
+  auto level = std::dynamic_pointer_cast<content::SOJigsaw>(content::SOLevelsContainer::GetLevel(shell::Jigsaw, 0, true));
+  ASSERT_TRUE(level);
+  const float k = scenes::kJigsawBoardSize / 1024.0f;  // board units per picture pixel
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::Rect r = level->pieceRects[i];
+    const auto& piece = *view.pieces[i];
+    SCOPED_TRACE(piece.Owner().Name());
+    EXPECT_NEAR(piece.Rect().Size().x, r.width * k, 0.01);
+    EXPECT_NEAR(piece.Rect().Size().y, r.height * k, 0.01);
+    const engine::Vec2 home = piece.Rect().anchoredPosition;  // the built board has every piece at home
+    EXPECT_NEAR(home.x, (r.x + r.width / 2 - 512) * k, 0.01);
+    EXPECT_NEAR(home.y, (r.y + r.height / 2 - 512) * k, 0.01);
+  }
+}
+
+// The shine after a snap lights the snapped piece along its own outline; every pixel of the piece
+// next to it (its tab reaching into the snapped piece's picture included) stays as it was.
+TEST_F(JigsawGameTest, TheSnapShineLightsThePieceAlongItsOutlineAndLeavesItsNeighbourAlone) {
+  view.manager->StartLevel(1);
+  RunFor(5.5);
+  auto& neighbour = *view.pieces[1];  // top right
+  auto& snapped = *view.pieces[0];    // top left
+  DragHome(neighbour);
+  RunFor(2.5);
+  const auto& shineImage = *view.board->pieceShining->myImage;
+  ASSERT_EQ(shineImage.color.a, 0) << "the first shine is over";
+  DragHome(snapped);
+  // While the shine is still bright, once the snap's pulse is over (so the piece is back at full size).
+  ASSERT_TRUE(StepUntil([&] { return shineImage.color.a > 0.8f; }, 1.5));
+  ASSERT_TRUE(StepUntil([&] { return snapped.Rect().localScale.x == 1.0f; }, 1.5));
+  ASSERT_GT(shineImage.color.a, 0.4f);
+  Capture();
+  const auto during = frame;
+  ASSERT_TRUE(StepUntil([&] { return shineImage.color.a == 0; }, 3));
+  Step(2);
+  Capture();
+  const auto after = frame;
+
+  // Sprite pixels well inside a piece's own shape (3 pixels from any transparent one), on screen.
+  struct Point {
+    int x, y;
+    bool nearEdge;
+  };
+  auto inside = [](const puzzles::jigsaw::PuzzlePiece& piece) {
+    const auto& sprite = *piece.pieceImage->sprite;
+    const engine::Texture& t = *sprite.texture;
+    auto opaque = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < t.Width() && y < t.Height() && t.GetPixel(x, y).a == 255;
+    };
+    std::vector<Point> points;
+    for (int y = 0; y < t.Height(); y += 4)
+      for (int x = 0; x < t.Width(); x += 4) {
+        if (!opaque(x, y) || !opaque(x - 3, y) || !opaque(x + 3, y) || !opaque(x, y - 3) || !opaque(x, y + 3)) continue;
+        const bool nearEdge = !opaque(x - 8, y) || !opaque(x + 8, y) || !opaque(x, y - 8) || !opaque(x, y + 8);
+        engine::Vec2 local{((x + 0.5f) / t.Width() - 0.5f) * piece.Rect().Size().x,
+                           ((y + 0.5f) / t.Height() - 0.5f) * piece.Rect().Size().y};
+        const engine::Vec2 screen = piece.Rect().LocalToScreen(local);
+        points.push_back({int(screen.x), int(screen.y), nearEdge});
+      }
+    return points;
+  };
+  auto luminance = [](engine::Color32 c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+
+  int neighbourPoints = 0, changed = 0;
+  for (const Point& p : inside(neighbour)) {
+    ++neighbourPoints;
+    changed += testing_support::Near(during->GetPixel(p.x, p.y), after->GetPixel(p.x, p.y), 3) ? 0 : 1;
+  }
+  ASSERT_GT(neighbourPoints, 1000);
+  EXPECT_EQ(changed, 0) << "the shine spilled over the neighbouring piece";
+
+  double rimGain = 0, innerGain = 0;
+  int rim = 0, inner = 0;
+  for (const Point& p : inside(snapped)) {
+    const double gain = luminance(during->GetPixel(p.x, p.y)) - luminance(after->GetPixel(p.x, p.y));
+    (p.nearEdge ? rimGain : innerGain) += gain;
+    ++(p.nearEdge ? rim : inner);
+  }
+  ASSERT_GT(rim, 50);
+  ASSERT_GT(inner, 1000);
+  EXPECT_GT(rimGain / rim, 30) << "the piece's outline lights up";
+  EXPECT_GT(rimGain / rim, 2 * innerGain / inner) << "the light follows the edge, brightest there";
 }
 
 TEST_F(JigsawGameTest, APressLiftsThePieceAtOnceWithThePickUpSoundAndALetGoSettlesIt) {
