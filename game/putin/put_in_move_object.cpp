@@ -192,7 +192,7 @@ void PutInMoveObject::OnPointerDown(engine::PointerEventData&) {
   StopAnimation();
   Tween::Scale(Rect(), {.to = {LiftScale, LiftScale, 1}, .duration = 0.12f, .ease = Ease::OutBack});
   ShowShadow(true);
-  if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick, false, 0.6f);
+  if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick);
 }
 
 void PutInMoveObject::OnPointerUp(engine::PointerEventData&) {

@@ -106,4 +106,19 @@ bool WriteOgg(const Signal& signal, const std::filesystem::path& file, double qu
   return !ec;
 }
 
+bool ReadClip(const std::filesystem::path& file, Signal& signal, std::string& error) {
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sf) {
+    error = file.string() + ": " + sf_strerror(nullptr);
+    return false;
+  }
+  signal.channels = info.channels;
+  signal.samples.assign(std::size_t(info.frames) * std::size_t(info.channels), 0.0f);
+  const sf_count_t read = sf_readf_float(sf, signal.samples.data(), info.frames);
+  sf_close(sf);
+  signal.samples.resize(std::size_t(std::max<sf_count_t>(read, 0)) * std::size_t(info.channels));
+  return true;
+}
+
 }  // namespace synth

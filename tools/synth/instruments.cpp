@@ -105,7 +105,9 @@ Voice Horn(double hz, double seconds, float v) {
 }
 
 Voice Knock(double hz, float v) {
-  return Additive(hz, 0.12, 0.0008, {{1, 0.5 * v, 45}, {2.7, 0.12 * v, 80}, {5.1, 0.04 * v, 120}});
+  // A rounded wooden tap: it rings for a few tens of milliseconds, so its attack does not poke out of the
+  // mix the way a bare tick would.
+  return Additive(hz, 0.2, 0.0015, {{1, 0.5 * v, 20}, {2.7, 0.1 * v, 42}, {5.1, 0.03 * v, 70}});
 }
 
 Voice Boing(double hz, double seconds) {

@@ -23,7 +23,7 @@ using synth::Kind;
 float TargetRms(Kind kind) {
   switch (kind) {
     case Kind::Effect:
-      return 0.16f;  // about -16 dBFS
+      return 0.18f;  // about -15 dBFS
     case Kind::Loop:
       return 0.09f;  // loops run on under other sounds
     case Kind::Music:
@@ -32,6 +32,26 @@ float TargetRms(Kind kind) {
   return 0.1f;
 }
 constexpr float kPeakLimit = 0.8f;  // -2 dBFS, leaving room for Vorbis overshoot
+
+// Effects are heard both by their loudness and by their peaks: a click whose short-term RMS equals a
+// chime's still jumps out if its attack peaks much higher. So an effect's peak-to-loudness ratio is
+// first held to kMaxCrest by rounding off its highest peaks (noise grains, a click's first
+// milliseconds), and its gain then splits the difference between levelling the loudness and
+// levelling the peak at kTargetCrest above it. Every effect lands within a few dB of the others on
+// both measures, as the game's mix test checks.
+constexpr double kMaxCrestDb = 7.5;
+constexpr double kTargetCrestDb = 6.0;
+
+double FromDb(double db) { return std::pow(10.0, db / 20); }
+
+// The gain that brings a signal with short-term RMS `rms` and peak `peak` to its target.
+float LevelGain(Kind kind, float rms, float peak) {
+  if (!(rms > 0) || !(peak > 0)) return 1;
+  const double target = TargetRms(kind);
+  double gain = target / rms;
+  if (kind == Kind::Effect) gain = std::sqrt(gain * target * FromDb(kTargetCrestDb) / peak);
+  return float(std::min(gain, double(kPeakLimit / peak)));
+}
 
 struct Result {
   std::string line;
@@ -46,16 +66,31 @@ Result Bake(const synth::Recipe& recipe, const std::filesystem::path& dir) {
     while (last > 0 && std::fabs(s.samples[last - 1]) < 1e-4f) --last;
     s.samples.resize(std::max<std::size_t>(last, std::size_t(s.channels)));
     s.FadeEdges(0.0, 0.02);
+    s.SoftLimit(float(s.ShortTermRms() * FromDb(kMaxCrestDb)));
   }
-  const float rms = s.ShortTermRms();
-  float gain = rms > 0 ? TargetRms(recipe.kind) / rms : 1;
-  if (s.Peak() * gain > kPeakLimit) gain = kPeakLimit / s.Peak();
-  s.Scale(gain);
+  s.Scale(LevelGain(recipe.kind, s.ShortTermRms(), s.Peak()));
   Result r;
-  const double quality = recipe.kind == Kind::Music ? 0.3 : 0.4;
-  if (!synth::WriteOgg(s, dir / (recipe.title + ".ogg"), quality, r.error)) {
+  // Effects are short: a high quality costs little and keeps the rounded-off peaks of noisy sounds from
+  // growing back in the encoder.
+  const double quality = recipe.kind == Kind::Music ? 0.3 : 0.8;
+  const std::filesystem::path file = dir / (recipe.title + ".ogg");
+  if (!synth::WriteOgg(s, file, quality, r.error)) {
     r.error = recipe.title + ": " + r.error;
     return r;
+  }
+  // Vorbis shaves a little off noisy sounds: measure what was written and correct once.
+  synth::Signal written;
+  if (!synth::ReadClip(file, written, r.error)) {
+    r.error = recipe.title + ": " + r.error;
+    return r;
+  }
+  const float correction = LevelGain(recipe.kind, written.ShortTermRms(), written.Peak());
+  if (std::fabs(std::log10(correction)) * 20 > 0.1) {
+    s.Scale(correction);
+    if (!synth::WriteOgg(s, file, quality, r.error)) {
+      r.error = recipe.title + ": " + r.error;
+      return r;
+    }
   }
   char line[256];
   std::snprintf(line, sizeof line, "%s\t%.3f\t%.3f\n", recipe.title.c_str(), s.Seconds(), double(s.Peak()));

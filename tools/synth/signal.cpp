@@ -48,6 +48,18 @@ void Signal::Scale(float gain) {
   for (float& s : samples) s *= gain;
 }
 
+void Signal::SoftLimit(float ceiling) {
+  if (!(ceiling > 0)) return;
+  // Linear up to the knee, then a tanh curve that approaches the ceiling without reaching it.
+  const double knee = 0.7 * ceiling, room = ceiling - knee;
+  for (float& s : samples) {
+    const double a = std::fabs(s);
+    if (a <= knee) continue;
+    const double limited = knee + room * std::tanh((a - knee) / room);
+    s = float(std::copysign(limited, double(s)));
+  }
+}
+
 void Signal::FoldLoop(double seconds) {
   const std::size_t length = std::size_t(seconds * kRate) * std::size_t(channels);
   if (samples.size() < length) samples.resize(length);

@@ -26,6 +26,9 @@ struct Signal {
   /// Root mean square of the loudest 100 ms window: how loud a short sound feels.
   float ShortTermRms() const;
   void Scale(float gain);
+  /// Rounds off the peaks that rise above `ceiling` (full-scale units) on a soft knee, so that no
+  /// sample passes it while everything well under it is left exactly as it was.
+  void SoftLimit(float ceiling);
   /// Makes the signal `seconds` long and loop seamlessly: everything that rang past the end is added
   /// onto the start, as it would sound on the next pass.
   void FoldLoop(double seconds);

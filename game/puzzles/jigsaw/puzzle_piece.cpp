@@ -41,7 +41,7 @@ void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
   engine::Tween::ScaleXY(Rect(), {.to = {restScale_ * LIFT_SCALE, restScale_ * LIFT_SCALE},
                                   .duration = LIFT_TIME,
                                   .ease = engine::Ease::OutBack});
-  if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick, false, 0.6f, false);
+  if (audio::SoundsManager* sounds = Sounds()) sounds->PlaySound(audio::SoundsTitles::PiecePick, false, 1, false);
 }
 
 void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
