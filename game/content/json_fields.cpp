@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/json_int.h"
 #include "engine/core/log.h"
 
 namespace content {
@@ -57,6 +58,15 @@ bool ReadSprite(const nlohmann::json& doc, std::string_view key, SpriteRef& out)
   }
   if (!it->is_string()) return false;
   out = SpriteRef(it->get<std::string>());
+  return true;
+}
+
+bool ReadLevelNumber(const nlohmann::json& doc, std::string_view key, int& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return true;
+  auto level = engine::JsonInt(*it, 0, 1000000);
+  if (!level) return false;
+  out = *level;
   return true;
 }
 

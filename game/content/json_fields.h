@@ -21,6 +21,9 @@ bool ReadVec2(const nlohmann::json& doc, std::string_view key, engine::Vec2& out
 /// A resource path under `key`; "", null or absent is an unset sprite.
 bool ReadSprite(const nlohmann::json& doc, std::string_view key, SpriteRef& out);
 
+/// A level number (0 to 1000000) under `key` (absent: `out` unchanged).
+bool ReadLevelNumber(const nlohmann::json& doc, std::string_view key, int& out);
+
 /// A non-empty folder name under `key` (absent: `out` unchanged); logs and returns false otherwise.
 bool ReadFolder(const nlohmann::json& doc, std::string_view key, std::string_view asset, std::string& out);
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_int.h"
 #include "engine/core/log.h"
 #include "game/content/json_fields.h"
 
@@ -16,11 +15,7 @@ std::shared_ptr<PaintingPuzzleTemplate> PaintingPuzzleTemplate::FromJson(const n
   };
   if (!doc.is_object()) return fail("not a JSON object");
   auto t = std::make_shared<PaintingPuzzleTemplate>();
-  if (doc.contains("level")) {
-    auto level = engine::JsonInt(doc["level"], 0, 1000000);
-    if (!level) return fail("\"level\" is not a level number");
-    t->level = *level;
-  }
+  if (!ReadLevelNumber(doc, "level", t->level)) return fail("\"level\" is not a level number");
   t->picture = doc.value("picture", "");
   t->title = doc.value("title", "");
   if (!ReadVec2(doc, "size", t->size) || !ReadSprite(doc, "lines", t->lines)) return fail("malformed size or lines");

@@ -115,13 +115,18 @@ engine::Routine PaintingSolver::Solve(DemoPointer& pointer, std::string& stuck) 
   const std::vector<Area> areas = Areas(*zones, zoneColours);
   engine::Ref<engine::SceneObject> element = &page->_painter->Owner();
 
+  // A picture saved finished (the level played before) counts as done after a stroke, as a child's would:
+  // the first pass then goes over the largest area once.
+  const bool savedFinished =
+      std::none_of(areas.begin(), areas.end(), [&](const Area& a) { return HasWhite(*canvas, *zones, a); });
   // Two passes: the second goes over what the first left white (narrow corners), rows half as far apart.
   for (int pass = 0; pass < 2 && manager && !manager->_isItemDrawnAnimPlayed; ++pass) {
     const int step = pass == 0 ? kRowStep : kRowStep / 2;
     std::size_t chosen = std::size_t(-1);
     for (const Area& a : areas) {
       if (!manager || !canvas || !zones || !element || !palette) break;
-      if (!HasWhite(*canvas, *zones, a)) continue;
+      const bool strokeAnyway = savedFinished && pass == 0 && &a == &areas.front();
+      if (!strokeAnyway && !HasWhite(*canvas, *zones, a)) continue;
       // Each zone its own colour from the palette (the eraser, last in the list, is never chosen).
       const std::size_t colour = a.zone % (palette->colorItems.size() - 1);
       if (colour != chosen && palette->colorItems[colour]) {

@@ -1,6 +1,10 @@
 #include "game/painting/painting_puzzle.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/motion/tween.h"
 #include "game/audio/sounds_titles.h"
 #include "game/shell/extensions.h"
 #include "game/shell/global_di_handler.h"
@@ -9,6 +13,10 @@ namespace painting {
 
 namespace puzzle_board_parts {
 constexpr float kFillingVolume = 0.45f;
+constexpr float kNotThisColourVolume = 0.6f;
+// The wiggle: a small swing, soft and short (nothing faster than three swings a second would read as a flash).
+constexpr float kWiggleDegrees = 6;
+constexpr float kWiggleSeconds = 0.5f;
 // The counted chimes rise along the board: the three correct-move chimes, then the highest again.
 constexpr std::string_view kCountedChimes[] = {audio::SoundsTitles::JigsawCorrect1, audio::SoundsTitles::JigsawCorrect2,
                                                audio::SoundsTitles::JigsawCorrect3};
@@ -54,6 +62,23 @@ void PaintingPuzzle::ItemFilled() {
     engine::Log::Error("Painting puzzle: no flow controller to tell that the board is complete");
   }
   onBoardCompleted.Invoke();
+}
+
+void PaintingPuzzle::ShowColourOf(PaintingPuzzleItem& piece) {
+  using namespace puzzle_board_parts;
+  // A wiggle that starts again replaces the one before, from upright, so none is left standing askew.
+  auto wiggle = [](engine::UiRect& rect) {
+    const std::string id = "PuzzleWiggle" + std::to_string(reinterpret_cast<std::uintptr_t>(&rect));
+    engine::Tween::KillId(id);
+    rect.localEulerAngles.z = 0;
+    engine::Tween::PunchRotation(rect, {.punch = kWiggleDegrees, .duration = kWiggleSeconds, .vibrato = 3, .id = id});
+  };
+  wiggle(piece.Rect());
+  if (piece.colorContainer)
+    for (auto& item : piece.colorContainer->colorItems)
+      if (item && &item != &piece.colorContainer->colorItems.back() && item->currentColor == piece.Color())
+        wiggle(item->Rect());
+  if (soundsManager) soundsManager->PlaySound(audio::SoundsTitles::MatchemInCorrect1, false, kNotThisColourVolume);
 }
 
 void PaintingPuzzle::Update() {

@@ -1,7 +1,8 @@
 // PaintingPuzzle: the board of a painting puzzle ("colour by hold"). It offers exactly its pieces'
 // colours in the palette, in random order (a colour twice when two pieces share it), counts the pieces
 // as they fill, and when the last one counts it records the level's completion and reports it, once.
-// While a piece fills, a soft looping sound plays, rising in pitch with the fill.
+// While a piece fills, a soft looping sound plays, rising in pitch with the fill; a finger on a piece
+// without its colour makes the piece and its colour's buttons wiggle.
 #pragma once
 
 #include <vector>
@@ -37,6 +38,9 @@ class PaintingPuzzle : public engine::Component {
   void StartLevel(ColorContainer& palette);
   /// Whether every piece has counted.
   bool IsComplete() const { return started_ && counter <= 0; }
+  /// A finger is on `piece` without its colour chosen: the piece and its colour's palette buttons wiggle,
+  /// with a soft low sound (the fill does not change).
+  void ShowColourOf(PaintingPuzzleItem& piece);
 
  protected:
   void Start() override;

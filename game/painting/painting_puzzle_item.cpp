@@ -52,7 +52,12 @@ void PaintingPuzzleItem::Initialize(ColorContainer& palette, PaintingPuzzle& boa
   SetWeight(0);
 }
 
-void PaintingPuzzleItem::OnPointerEnter(engine::PointerEventData&) { isEnter = true; }
+void PaintingPuzzleItem::OnPointerEnter(engine::PointerEventData&) {
+  isEnter = true;
+  // A finger on a piece always gets an answer: without its colour chosen, the board shows which one.
+  const auto& chosen = colorContainer ? colorContainer->Color() : std::optional<engine::Color>{};
+  if (weight < 1 && !(chosen && *chosen == color_) && paintPuzzle) paintPuzzle->ShowColourOf(*this);
+}
 
 void PaintingPuzzleItem::OnPointerExit(engine::PointerEventData&) { isEnter = false; }
 

@@ -1,5 +1,6 @@
 // The painting puzzle: the palette offers exactly the pieces' colours (a shared colour twice), either
-// button of a shared colour fills both its pieces, another colour or white fills nothing, a held piece
+// button of a shared colour fills both its pieces, another colour or white fills nothing (the piece and
+// its colour's buttons wiggle instead), a held piece
 // counts at 0.8 after 1.6 s and is full 0.4 s later (holding may pause), a piece's colour comes from its
 // first opaque pixel or else its centre, transparent corners let the pointer through to the piece
 // below, the board records and reports its completion exactly once, and a level without a usable board
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/resources.h"
@@ -149,8 +151,19 @@ TEST_F(PaintingPuzzleTest, AnotherColourOrWhiteFillsNothing) {
   Hold(Piece(0), 1);
   EXPECT_FLOAT_EQ(Piece(0).weight, 0) << "no colour chosen yet";
   Tap(ButtonsOf(kPuzzleBlue)[0]->Owner());
-  Hold(Piece(0), 2.5);
+  starts.clear();
+  Pointer().PressAt(Center(Piece(0).Owner()), engine::PointerSource::Touch);
+  Step(6);
+  // Not this colour: still an answer — the piece and both red buttons wiggle, with the soft low sound.
+  EXPECT_NE(Piece(0).Rect().localEulerAngles.z, 0);
+  for (auto* red : ButtonsOf(kPuzzleRed)) EXPECT_NE(red->Rect().localEulerAngles.z, 0);
+  EXPECT_EQ(ButtonsOf(kPuzzleBlue)[0]->Rect().localEulerAngles.z, 0);
+  ASSERT_EQ(Started(), std::vector<std::string>{"MatchemInCorrect1"});
+  Step(int(2.5 / kDt));
+  Pointer().Release();
+  Step();
   EXPECT_FLOAT_EQ(Piece(0).weight, 0) << "blue on a red piece";
+  EXPECT_NEAR(Piece(0).Rect().localEulerAngles.z, 0, 1e-3) << "the wiggle settles upright";
   Tap(palette->colorItems.back()->Owner());
   ASSERT_TRUE(palette->Color());
   EXPECT_EQ(*palette->Color(), Color(1, 1, 1, 1));
