@@ -20,17 +20,14 @@ namespace {
 
 using audio::SoundsTitles;
 
-// Not levelled with the one-shot effects: the music, and the loops that run on under everything else
-// while the child paints or waits (they are quieter on purpose).
-bool IsBed(std::string_view title) {
+// Not levelled with the one-shot effects (the game plays every other effect at volume 1): the music, the
+// loops that run on under everything else while the child paints or waits (quieter on purpose), and
+// MixupCompleted1, a layer the Mixup celebration plays at 0.2 under the spoken name.
+bool NotAnEffectOnItsOwn(std::string_view title) {
   return std::find(SoundsTitles::Music.begin(), SoundsTitles::Music.end(), title) != SoundsTitles::Music.end() ||
-         title == SoundsTitles::Draw3 || title == SoundsTitles::Erase || title == SoundsTitles::LoadBG;
+         title == SoundsTitles::Draw3 || title == SoundsTitles::Erase || title == SoundsTitles::LoadBG ||
+         title == SoundsTitles::MixupCompleted1;
 }
-
-// The volumes the game passes for its effects, where they are not 1. MixupCompleted1 is a quiet layer
-// under the spoken name at the Mixup celebration, not a sound on its own; it is kept out of the levels.
-const std::map<std::string_view, float> kGameVolumes = {{SoundsTitles::MixupCompleted1, 0.2f}};
-constexpr std::string_view kLayer = SoundsTitles::MixupCompleted1;
 
 struct Level {
   double peakDb = -200, loudnessDb = -200;
@@ -66,25 +63,23 @@ TEST_F(EffectMixLevelsTest, EveryEffectOnTheMixIsWithin3DbOfTheOthers) {
   ASSERT_GT(rate, 0);
   std::map<std::string, Level> levels;
   for (std::string_view title : SoundsTitles::All) {
-    if (IsBed(title)) continue;
+    if (NotAnEffectOnItsOwn(title)) continue;
     auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/" + std::string(title));
     ASSERT_NE(clip, nullptr) << title;
-    const auto volume = kGameVolumes.count(title) ? kGameVolumes.at(title) : 1.0f;
     Step();
     audio.StartCapture();
-    manager->PlaySound(title, false, volume, false);
+    manager->PlaySound(title, false, 1, false);
     RunFor(clip->Length() + 0.1);
     levels[std::string(title)] = Measure(audio.TakeCapture(), rate);
     manager->Stop();
   }
   ASSERT_GT(levels.size(), 30u);
 
-  // The spread of one measure over the levelled effects: (loudest - quietest, loudest, quietest).
+  // The spread of one measure over the effects: (loudest - quietest, loudest, quietest).
   auto spread = [&](double Level::*measure) {
     double lo = 1e9, hi = -1e9;
     std::string quietest, loudest;
     for (const auto& [title, level] : levels) {
-      if (title == kLayer) continue;
       if (level.*measure < lo) lo = level.*measure, quietest = title;
       if (level.*measure > hi) hi = level.*measure, loudest = title;
     }
