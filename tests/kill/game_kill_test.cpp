@@ -58,8 +58,6 @@ const Round kRoundKinds[] = {
 // cannot be finished again, so the demo would never get as far as saving it.
 constexpr int kFirstFreshPainting = 2;
 constexpr int kFreshPaintings = 20;
-// The line the painting demo writes once the picture counts as done; the save follows the Next tap.
-constexpr std::string_view kPaintingDone = "Demo: the Painting picture is done";
 
 struct GameProcess {
   pid_t pid = -1;
@@ -102,41 +100,30 @@ std::set<fs::path> PicturesBeingWritten(const fs::path& dir) {
   return files;
 }
 
-// Reads the game's output until the moment comes, then kills it. A play round waits `delayMs` from the
-// start. A painting-save round waits for the demo's line, then watches the picture folders and kills
-// `delayMs` after a picture starts being written (or, if it never sees one, a while later anyway).
+// Drains the game's output until the moment comes, then kills it. A play round waits `delayMs` from the
+// start; a painting-save round watches the picture folders and kills `delayMs` after a picture starts
+// being written (or after ten seconds, if none ever is).
 Outcome KillAtTheMoment(GameProcess& game, const fs::path& dir, Moment moment, int delayMs) {
   const std::set<fs::path> leftOver = PicturesBeingWritten(dir);  // by earlier kills
+  const bool watching = moment == Moment::DuringPaintingSave;
+  bool armed = !watching;
   auto deadline = Clock::now() + std::chrono::milliseconds(delayMs);
-  bool armed = moment == Moment::DuringPlay, watching = false;
-  std::string pending;
   const auto giveUp = Clock::now() + std::chrono::seconds(10);
   while (true) {
     const auto now = Clock::now();
-    if (armed && now >= deadline) break;
-    if (now >= giveUp) break;
-    if (watching && !armed && PicturesBeingWritten(dir) != leftOver) {
+    if ((armed && now >= deadline) || now >= giveUp) break;
+    if (!armed && PicturesBeingWritten(dir) != leftOver) {
       armed = true;
       deadline = now + std::chrono::milliseconds(delayMs);
       continue;
     }
-    const auto wait = watching ? std::chrono::milliseconds(1) : armed ? deadline - now : giveUp - now;
+    const auto wait = armed ? deadline - now : std::chrono::milliseconds(1);
     pollfd p{game.output, POLLIN, 0};
-    const int ready = ::poll(&p, 1, int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1);
-    if (ready <= 0) continue;
+    if (::poll(&p, 1, int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1) <= 0) continue;
     char buffer[4096];
     const ssize_t n = ::read(game.output, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;  // the game ended by itself
-    pending.append(buffer, std::size_t(n));
-    if (!watching && !armed && pending.find(kPaintingDone) != std::string::npos) {
-      watching = true;
-      // The save follows the Next tap 1.5 s of game time later; a game too quick to be caught writing
-      // is killed soon after it anyway.
-      deadline = Clock::now() + std::chrono::milliseconds(1500);
-    }
-    if (watching && !armed && Clock::now() >= deadline) armed = true;
-    if (pending.size() > 8192) pending.erase(0, pending.size() - 256);
   }
   Outcome out;
   out.killed = ::kill(game.pid, SIGKILL) == 0;
