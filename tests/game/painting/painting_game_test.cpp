@@ -313,19 +313,31 @@ TEST_F(PaintingGameTest, AnIdlePageDoesNoCanvasWork) {
 
 namespace {
 
+// The palette on the side `left` says, and the board (the page's parent) clear of it and of the back button.
+void ExpectPaletteBeside(const engine::SceneObject& palette, const engine::SceneObject& board, bool left) {
+  EXPECT_EQ(palette.Rect().Position().x < board.Rect().Position().x, left) << (left ? "right to left" : "left to right");
+  const auto corners = board.Parent()->Rect().WorldCorners();
+  const auto paletteCorners = palette.Rect().WorldCorners();
+  if (left) EXPECT_GE(corners[0].x, paletteCorners[2].x);
+  else EXPECT_LE(corners[2].x, paletteCorners[0].x);
+}
+
 TEST_F(PaintingGameTest, InARightToLeftLanguageThePaletteMovesToTheLeftOfThePage) {
   Start(1);
   for (bool left : {false, true}) {
     view.manager->applyLayout(left);
     Step(2);
-    const float palette = view.palette->Rect().Position().x;
-    const float page = view.page->Rect().Position().x;
-    EXPECT_EQ(palette < page, left) << (left ? "right to left" : "left to right");
-    // The page stays clear of the palette and of the back button at the top-left.
-    const auto corners = view.page->Owner().Parent()->Rect().WorldCorners();
-    const auto paletteCorners = view.palette->Rect().WorldCorners();
-    if (left) EXPECT_GE(corners[0].x, paletteCorners[2].x);
-    else EXPECT_LE(corners[2].x, paletteCorners[0].x);
+    ExpectPaletteBeside(view.palette->Owner(), view.page->Owner(), left);
+  }
+}
+
+TEST_F(PaintingGameTest, InARightToLeftLanguageThePuzzlesPaletteMovesToTheLeftOfTheBoard) {
+  Start(37);
+  ASSERT_EQ(view.manager->CurrentKind(), content::PaintingKind::Puzzle);
+  for (bool left : {false, true}) {
+    view.puzzle.level->applyLayout(left);
+    Step(2);
+    ExpectPaletteBeside(view.puzzle.palette->Owner(), *view.puzzle.board->Owner().Parent(), left);
   }
 }
 
