@@ -2,8 +2,9 @@
 // their level's kind, a painting-puzzle tile opens the board in place of the brush page, the demo's
 // solver fills it by holding each piece with its colour (half way the screen shows the filled piece in
 // its colour and the others only faintly), the level is recorded complete with the painting completion
-// sound, and the level-complete window moves on to the next puzzle; the last level wraps to the first
-// brush page, and Next on the last brush page opens level 25.
+// sound, the level-complete window moves on to the next puzzle, and Back shows the level's star on the
+// level screen; the last level wraps to the first brush page, and Next on the last brush page opens
+// level 25.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/content/so_painting.h"
 #include "game/demo/demo_pointer.h"
 #include "game/demo/painting_puzzle_solver.h"
+#include "game/flow/game_handler.h"
 #include "game/flow/scene_controller.h"
 #include "game/painting/game_manager.h"
 #include "game/painting/painting_level.h"
@@ -144,6 +146,19 @@ TEST_F(PaintingKindsInGameTest, APuzzleTileOpensTheBoardAndHoldingEachPieceCompl
   // The level-complete window moves on to the next puzzle by itself.
   ASSERT_TRUE(StepUntil([&] { return PuzzleRunning(38); }, 8));
   EXPECT_EQ(Count("PaintingComplete"), 1);
+
+  // Back leaves the board for the level screen, where the finished level carries its star.
+  auto* handler = engine.FindObjectOfType<flow::PaintingGameHandler>();
+  ASSERT_TRUE(handler);
+  engine::SceneObject* back = handler->Owner().FindChild("SafeArea/BackButton");
+  ASSERT_TRUE(back);
+  Tap(*back);
+  ASSERT_TRUE(StepUntil([&] { return screen->Owner().ActiveInHierarchy() && !handler->Owner().ActiveSelf(); }, 5));
+  Step(30);
+  ui::LevelItem& tile = *screen->levelItems[36];
+  ASSERT_TRUE(tile.doneStar);
+  EXPECT_TRUE(tile.doneStar->Owner().ActiveInHierarchy());
+  EXPECT_FALSE(screen->levelItems[37]->doneStar->Owner().ActiveInHierarchy()) << "level 38 was left unfinished";
 }
 
 TEST_F(PaintingKindsInGameTest, TheLastLevelWrapsToTheFirstAndNextOnTheLastBrushPageOpensTheNextKind) {
