@@ -22,6 +22,7 @@ using engine::Ease;
 using engine::Tween;
 
 void PutInMoveObject::Awake() {
+  MovebleItem::Awake();
   if (!image) image = GetComponent<engine::Image>();
   startPosition = Rect().anchoredPosition;
   currentPos = Rect().Position();

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/metrics/screen_metrics.h"
 
@@ -103,6 +104,28 @@ engine::Vec3 MovebleItem::ClampInScreen() const {
   const float x = ClampTo(p.x, -(area.x - size.x) * pivot.x, (area.x - size.x) * (1 - pivot.x));
   const float y = ClampTo(p.y, -(area.y - size.y) * pivot.y, (area.y - size.y) * (1 - pivot.y));
   return {x, y, 0};
+}
+
+void MovebleItem::Awake() {
+  engine::UiSystem::OnScreenChanged(*this, [this] { StartRoutine(KeepInScreenWhenLaidOut()); });
+}
+
+engine::Routine MovebleItem::KeepInScreenWhenLaidOut() {
+  // The canvas takes its new size in this frame's layout: only then are positions on the new screen.
+  co_await engine::EndOfFrame();
+  KeepInScreen();
+}
+
+void MovebleItem::KeepInScreen() {
+  if (!Owner().ActiveInHierarchy()) return;
+  engine::UiRect& r = Rect();
+  const engine::Vec3 world = r.Position();
+  const float f = ui::ScreenMetrics::MainCanvasScaleFactor > 0 ? ui::ScreenMetrics::MainCanvasScaleFactor : 1;
+  const engine::Vec3 lossy = r.LossyScale();
+  const engine::Vec2 size = r.Size();
+  const engine::Vec2 kept =
+      GetCurrentPosInMainRegion(world.xy(), size.x, size.y, r.pivot.x, r.pivot.y, {lossy.x / f, lossy.y / f});
+  if (!(kept == world.xy())) r.SetPosition({kept, world.z});
 }
 
 bool MovebleItem::IsOutOfArea(engine::Vec2 point) const {

@@ -1,11 +1,13 @@
 // MovebleItem: the base of everything a child drags across the screen (puzzle pieces, the put-in
 // object). It reacts to no input itself: it offers the item's anchored position, the clamp that keeps a
 // dragged item on the visible screen, and bound markers laid out around a bounds rectangle at start.
+// When the screen changes (a resize, F11, a turn) it keeps itself inside the new screen.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "game/shell/device_controller.h"
 #include "game/shell/messages.h"
@@ -91,10 +93,18 @@ class MovebleItem : public engine::Component {
   engine::Vec3 ClampInScreen() const;
   /// True when the screen point lies outside draggingArea.
   bool IsOutOfArea(engine::Vec2 point) const;
+  /// Moves a shown item as little as needed to be inside the screen's safe area (sides and top) and
+  /// the screen's bottom edge, as a drag is clamped; run after every change of the screen, once laid out.
+  virtual void KeepInScreen();
 
  protected:
+  /// Derived items that override Awake call this first.
+  void Awake() override;
   /// Derived items with a start step of their own replace this one entirely.
   void Start() override { InitBounds(); }
+
+ private:
+  engine::Routine KeepInScreenWhenLaidOut();
 };
 
 }  // namespace puzzles

@@ -98,6 +98,23 @@ void PuzzleObject::EnablePieces(bool enable) {
     if (piece) piece->Owner().SetActive(enable);
 }
 
+std::vector<bool> PuzzleObject::PiecesWaitingForSlots() const {
+  std::vector<bool> waiting(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) waiting[i] = pieces[i] && pieces[i]->WaitsForSlot();
+  return waiting;
+}
+
+void PuzzleObject::KeepPiecesInScreen(const std::vector<bool>& waiting) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i]) continue;
+    // Piece i was sent to shuffled slot i.
+    if (i < waiting.size() && waiting[i] && i < shuffledRectList.size() && shuffledRectList[i])
+      pieces[i]->FollowSlot(shuffledRectList[i]->Rect().Position());
+    else
+      pieces[i]->KeepInScreen();
+  }
+}
+
 void PuzzleObject::StartMovePieces() {
   if (backgroundImage) backgroundImage->color = engine::Color::White();
   if (fillImage) fillImage->SetActive(false);

@@ -96,6 +96,12 @@ class PuzzleObject : public AbstractGameBoard {
   void UpdateShuffledPositions();
   /// Shows or hides every piece's object.
   void EnablePieces(bool enable);
+  /// Which pieces wait on (or fly to) their start slots now; asked when the screen changes, before the
+  /// new layout moves them.
+  std::vector<bool> PiecesWaitingForSlots() const;
+  /// After a change of the screen, once laid out: the pieces that were `waiting` go to where their slots
+  /// are now; every piece is kept inside the screen.
+  void KeepPiecesInScreen(const std::vector<bool>& waiting);
   /// Snaps the piece home when it is within reach of its recorded home.
   void CheckPiecePutPosition(PuzzlePiece& puzzlePiece);
   void CheckPieceEndDrag(PuzzlePiece& puzzlePiece) { CheckPiecePutPosition(puzzlePiece); }

@@ -17,6 +17,7 @@ float BackToFullSizeTime(const engine::UiRect& rect) { return 2 * std::fabs(1 - 
 }  // namespace
 
 void PuzzlePiece::Awake() {
+  MovebleItem::Awake();
   if (!spriteOutline) spriteOutline = GetComponent<SpriteOutline>();
   OnMessage(std::string(START_MOVE), [this] { StartMove(); });
   OnMessage(std::string(MOVE_TO_CENTRE), [this] { MoveToCentre(); });
@@ -104,14 +105,42 @@ void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
 
 void PuzzlePiece::OnDrag(engine::PointerEventData& data) {
   if (!isPuzzleActive) return;
-  const engine::Vec2 wanted = data.position - dragOffset.xy();
+  currentPos = {ClampedOnScreen(data.position - dragOffset.xy()), 0};
+  OnPieceDrag.Invoke(*this);
+}
+
+engine::Vec2 PuzzlePiece::ClampedOnScreen(engine::Vec2 wanted) const {
   const engine::UiRect& r = Rect();
   const engine::Vec2 size = r.Size();
   const float parentScale = Owner().Parent() ? Owner().Parent()->Rect().localScale.x : 1;
   const engine::Vec2 scale{r.localScale.x * parentScale, r.localScale.y * parentScale};
-  const engine::Vec2 clamped = GetCurrentPosInMainRegion(wanted, size.x, size.y, r.pivot.x, r.pivot.y, scale);
-  currentPos = {clamped, 0};
-  OnPieceDrag.Invoke(*this);
+  return GetCurrentPosInMainRegion(wanted, size.x, size.y, r.pivot.x, r.pivot.y, scale);
+}
+
+void PuzzlePiece::KeepInScreen() {
+  if (!Owner().ActiveInHierarchy()) return;
+  if (isDrag) {
+    currentPos = {ClampedOnScreen(currentPos.xy()), 0};
+    return;
+  }
+  // Clamped as a drag is; a piece resting where it was sent rests where it is put now.
+  const bool resting = WaitsForSlot();
+  const engine::Vec3 at = Rect().Position();
+  const engine::Vec3 kept{ClampedOnScreen(at.xy()), at.z};
+  if (kept == at) return;
+  Rect().SetPosition(kept);
+  if (resting) movePosition = kept;
+}
+
+bool PuzzlePiece::WaitsForSlot() const {
+  if (!isPuzzleActive || isDrag) return false;
+  const engine::Vec3 at = Rect().Position();
+  return std::fabs(at.x - movePosition.x) < 1 && std::fabs(at.y - movePosition.y) < 1;
+}
+
+void PuzzlePiece::FollowSlot(engine::Vec3 slot) {
+  movePosition = {ClampedOnScreen(slot.xy()), slot.z};
+  Rect().SetPosition(movePosition);
 }
 
 void PuzzlePiece::OnEndDrag(engine::PointerEventData&) {

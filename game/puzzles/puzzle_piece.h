@@ -99,10 +99,19 @@ class PuzzlePiece : public MovebleItem,
 
   void OnBeginDrag(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData& data) override;
+  /// After a change of the screen: the piece is clamped on screen as a drag is (a carried piece's next
+  /// position too).
+  void KeepInScreen() override;
+  /// Not carried, and resting in play where its flight to the start slot ended (or still flying there).
+  virtual bool WaitsForSlot() const;
+  /// Goes to `slot` (world), where its start slot is now (as far as the screen allows), and rests there.
+  virtual void FollowSlot(engine::Vec3 slot);
 
  protected:
   void Awake() override;
   void Update() override;
+  /// `wanted` (the piece's pivot, screen pixels) moved as little as needed to keep the piece on screen.
+  engine::Vec2 ClampedOnScreen(engine::Vec2 wanted) const;
 
  private:
   engine::Routine OutlineRoutine();

@@ -6,6 +6,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sound_changer.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/so_jigsaw.h"
@@ -57,20 +58,39 @@ engine::Routine GameManager::FirstStart() {
     posParent->Rect().SetPosition(tabletAnchor->Rect().Position());
   co_await shell::Yielders::FixedUpdate();
 
-  engine::Vec2 screen = engine::Screen::Size();
-  PuzzlePiece::MIN_SCALE = MinScaleFor(screen);
   if (!puzzleObject) {
+    PuzzlePiece::MIN_SCALE = MinScaleFor(engine::Screen::Size());
     engine::Log::Error("Jigsaw GameManager has no board");
     co_return;
   }
-  engine::UiRect& board = puzzleObject->Rect();
-  float scale = BoardScale(screen, ui::ScreenMetrics::MainCanvasScaleFactor, board.Size().x, board.localScale.x);
-  board.localScale = {scale, scale, 1};
-  if (preImage) preImage->Rect().localScale = {scale, scale, 1};
-  if (baseLayout) board.SetPosition(baseLayout->Rect().Position());
+  configuredScale_ = puzzleObject->Rect().localScale.x;
+  FitBoard();
+  if (baseLayout) puzzleObject->Rect().SetPosition(baseLayout->Rect().Position());
 
   puzzleObject->Initialize(piecePositions, draggingArea, false, {});
   puzzleObject->OnLevelComplete.AddListener(*this, [this] { OnLevelComplete(); });
+  // A resized window gets a board fitted to it, and the pieces follow their slots onto the new screen.
+  engine::UiSystem::OnScreenChanged(*this, [this] {
+    waitingForSlots_ = puzzleObject ? puzzleObject->PiecesWaitingForSlots() : std::vector<bool>{};
+    StartRoutine(RefitWhenLaidOut());
+  });
+}
+
+void GameManager::FitBoard() {
+  const engine::Vec2 screen = engine::Screen::Size();
+  PuzzlePiece::MIN_SCALE = MinScaleFor(screen);
+  engine::UiRect& board = puzzleObject->Rect();
+  const float scale = BoardScale(screen, ui::ScreenMetrics::MainCanvasScaleFactor, board.Size().x, configuredScale_);
+  board.localScale = {scale, scale, 1};
+  if (preImage) preImage->Rect().localScale = {scale, scale, 1};
+}
+
+engine::Routine GameManager::RefitWhenLaidOut() {
+  // The slots take their new places in this frame's layout.
+  co_await engine::EndOfFrame();
+  if (!puzzleObject) co_return;
+  FitBoard();
+  puzzleObject->KeepPiecesInScreen(waitingForSlots_);
 }
 
 void GameManager::StartLevel(int level) {

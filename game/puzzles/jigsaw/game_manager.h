@@ -91,8 +91,15 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   /// Looks up the collaborators that were not set (the managers may be made after this view).
   void FindCollaborators();
   engine::Routine FirstStart();
+  /// Scales the board (and the picture shown after it) and the pieces' start scale to the screen.
+  void FitBoard();
+  engine::Routine RefitWhenLaidOut();
   engine::Routine ShowSecondAnimation();
   static inline std::shared_ptr<content::SOLevel> levelSO_;
+  /// The board's scale as the scene made it: every fit is bounded by it, not by the last fit.
+  float configuredScale_ = 1;
+  /// The pieces that waited on their slots when the screen last changed.
+  std::vector<bool> waitingForSlots_;
 };
 
 }  // namespace puzzles::jigsaw

@@ -85,6 +85,24 @@ void PuzzlePiece::StartMove() {
   StartRoutine(shell::Yielders::WaitAndDo(2.5f, [this] { ActivateImage(true); }));
 }
 
+bool PuzzlePiece::WaitsForSlot() const {
+  return (_moveTweener.IsActive() && !isDrag) || puzzles::PuzzlePiece::WaitsForSlot();
+}
+
+void PuzzlePiece::FollowSlot(engine::Vec3 slot) {
+  if (!_moveTweener.IsActive()) {
+    puzzles::PuzzlePiece::FollowSlot(slot);
+    return;
+  }
+  movePosition = {ClampedOnScreen(slot.xy()), slot.z};
+  _moveTweener.Kill();
+  _moveTweener = engine::Tween::Move(Rect(), {.to = movePosition,
+                                              .duration = 0.5f,
+                                              .ease = engine::Ease::OutBack,
+                                              .independent = true,
+                                              .onComplete = [this] { _moveTweener = {}; }});
+}
+
 void PuzzlePiece::PutPuzzle(engine::Vec2 position) {
   Position(position);
   isPuzzleActive = false;

@@ -38,6 +38,10 @@ class PuzzlePiece : public puzzles::PuzzlePiece, public engine::IPointerDownHand
   /// Settles a lifted piece back to its resting size (full size once it has been carried).
   void OnPointerUp(engine::PointerEventData& data) override;
   void OnBeginDrag(engine::PointerEventData& data) override;
+  /// Also while its flight to the start slot is still on its way.
+  bool WaitsForSlot() const override;
+  /// A flight on its way turns to the slot's new place; a piece at rest moves there.
+  void FollowSlot(engine::Vec3 slot) override;
 
  protected:
   void Awake() override;

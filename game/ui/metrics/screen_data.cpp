@@ -1,6 +1,20 @@
 #include "game/ui/metrics/screen_data.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "game/ui/metrics/screen_metrics.h"
+
 namespace ui {
+
+void ScreenData::Awake() {
+  PerstitentObject::Awake();
+  // Active only in the running game scene, after start-up stored the factor. The canvas's factor follows
+  // the screen at once (its parent is the screen): no need to wait for the layout.
+  engine::UiSystem::OnScreenChanged(*this, [this] {
+    const engine::Canvas* canvas = canvasRect ? canvasRect->GetComponent<engine::Canvas>() : nullptr;
+    if (canvas) ScreenMetrics::MainCanvasScaleFactor = canvas->ScaleFactor();
+  });
+}
 
 float ScreenData::Width() const { return canvasRect ? canvasRect->Rect().Size().x : 0; }
 float ScreenData::Height() const { return canvasRect ? canvasRect->Rect().Size().y : 0; }

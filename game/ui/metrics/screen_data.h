@@ -1,5 +1,6 @@
 // ScreenData: the main canvas's size in layout units, read afresh on every access so that it follows
-// a rotation without any notification.
+// a rotation without any notification. While the game scene runs it keeps the canvas's scale factor
+// (ScreenMetrics::MainCanvasScaleFactor, stored by start-up) current whenever the screen changes.
 #pragma once
 
 #include "engine/core/math.h"
@@ -21,6 +22,9 @@ class ScreenData : public shell::PerstitentObject<ScreenData> {
   float Scale() const;
   /// (x · sx, y · sy) with this object's own local scales.
   engine::Vec2 TransfromScreenCoordToCanvas(engine::Vec2 position) const;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace ui

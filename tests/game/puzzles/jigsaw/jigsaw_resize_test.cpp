@@ -1,0 +1,109 @@
+// A window resized in the middle of a Jigsaw level: the board is fitted to the new screen, the pieces
+// waiting on their slots follow the slots, nothing is left off-screen, and the level still plays home.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/canvas.h"
+#include "game/flow/scene_controller.h"
+#include "game/puzzles/hint.h"
+#include "game/puzzles/puzzle_object.h"
+#include "game/scenes/jigsaw_view.h"
+#include "game/shell/device_controller.h"
+#include "tests/support/ui_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+class JigsawResizeTest : public testing_support::UiFixture {
+ protected:
+  JigsawResizeTest() {
+    flow::SceneController::currentGameIndex = shell::Jigsaw;
+    flow::SceneController::currentLevel = 1;
+    scene.CreateObject("SceneController").AddComponent<flow::SceneController>().SetGameType(shell::Jigsaw);
+    scene.CreateObject("DeviceController").AddComponent<shell::DeviceController>();
+    engine::SceneObject& canvas = scene.CreateObject("GameCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& gameView = canvas.CreateChild("JigsawView");
+    gameView.Rect().Stretch();
+    view = scenes::BuildJigsawView(gameView, {});
+    Step(3);  // the manager's first start: board fitted and initialised
+  }
+  ~JigsawResizeTest() override { puzzles::Hint::Instance.Reset(); }
+
+  /// Near its slot: no further from it than half its own size (pieces by the edge are pushed on screen).
+  static bool NearSlot(const engine::SceneObject& piece, engine::Vec3 slot) {
+    const auto c = piece.Rect().WorldCorners();
+    const Vec2 size{std::fabs(c[2].x - c[0].x), std::fabs(c[2].y - c[0].y)};
+    const engine::Vec3 at = piece.Rect().Position();
+    return std::fabs(at.x - slot.x) <= size.x / 2 && std::fabs(at.y - slot.y) <= size.y / 2;
+  }
+  /// Every corner of `o` lies on a screen of `size` pixels.
+  static bool OnScreen(const engine::SceneObject& o, Vec2 size) {
+    for (Vec2 c : o.Rect().WorldCorners())
+      if (c.x < -1 || c.y < -1 || c.x > size.x + 1 || c.y > size.y + 1) return false;
+    return true;
+  }
+
+  scenes::JigsawView view;
+};
+
+TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNewScreen) {
+  view.manager->StartLevel(1);
+  RunFor(8);  // slide-in, outlines, flights: every piece waits on its slot
+  const float fitted = view.board->Rect().localScale.x;
+  struct Case {
+    Vec2 window;
+    const char* what;
+  } cases[] = {{{1440, 1080}, "4:3"}, {{2560, 1080}, "21:9"}, {{1920, 1080}, "16:9 again"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pointer().Resize(c.window);
+    Step(2);
+    if (c.window.x < 1920) EXPECT_LT(view.board->Rect().localScale.x, fitted) << "a narrower screen, a smaller board";
+    if (c.window.x == 1920) EXPECT_FLOAT_EQ(view.board->Rect().localScale.x, fitted) << "back to the first fit";
+    EXPECT_TRUE(OnScreen(view.board->Owner(), c.window));
+    for (std::size_t i = 0; i < view.pieces.size(); ++i) {
+      const auto& piece = view.pieces[i];
+      ASSERT_TRUE(piece->isPuzzleActive);
+      EXPECT_TRUE(OnScreen(piece->Owner(), c.window)) << piece->Owner().Name();
+      ASSERT_LT(i, view.board->shuffledRectList.size());
+      EXPECT_TRUE(NearSlot(piece->Owner(), view.board->shuffledRectList[i]->Rect().Position()))
+          << piece->Owner().Name() << " waits by its slot";
+    }
+  }
+
+  // On the narrow screen the pieces still go home by a finger's drag, and the level completes.
+  Pointer().Resize({1440, 1080});
+  Step(2);
+  for (auto& piece : view.pieces) {
+    const Vec2 from = piece->Rect().Position().xy();
+    const Vec2 anchored = view.board->piecesTargetPositions.at(piece.Get());
+    const Vec2 home = piece->Owner().Parent()->Rect().WorldMatrix().Apply(anchored);
+    Pointer().PressAt(from);
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+      Pointer().MoveTo(Vec2::Lerp(from, home, float(i) / 20));
+      Step();
+    }
+    Pointer().Release();
+    Step(10);
+  }
+  EXPECT_TRUE(view.board->piecesTargetPositions.empty()) << "every piece snapped home";
+
+  // A resize while the pieces fly to their slots turns the flights to the slots' new places.
+  view.manager->StartLevel(2);
+  RunFor(4.4);
+  Pointer().Resize({2560, 1080});
+  Step(2);
+  RunFor(1);
+  for (std::size_t i = 0; i < view.pieces.size(); ++i) {
+    EXPECT_TRUE(NearSlot(view.pieces[i]->Owner(), view.board->shuffledRectList[i]->Rect().Position()))
+        << view.pieces[i]->Owner().Name() << " landed by its slot's new place";
+    EXPECT_TRUE(OnScreen(view.pieces[i]->Owner(), {2560, 1080})) << view.pieces[i]->Owner().Name();
+  }
+}
+
+}  // namespace
