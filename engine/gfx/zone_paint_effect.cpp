@@ -1,8 +1,13 @@
 #include "engine/gfx/zone_paint_effect.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/gfx/pixel_ops.h"
 
@@ -10,24 +15,35 @@ namespace engine {
 
 namespace zone_paint_parts {
 
-// Nearest sampling of a source texture at the pixels of a differently sized target: for each target
-// column of the area, the source column under its centre (the identity when the sizes agree).
+// The pixels of a source texture under one row of a differently sized target, nearest: for each column
+// of the area, the source column under its centre. Sources of the target's own size are read in place.
 struct ZoneSource {
   const Texture* texture = nullptr;
+  const Color32* pixels = nullptr;  // looked up once: reaching a texture's pixels is not free
+  bool direct = false;
   std::vector<int> columns;
-  int targetHeight = 0;
+  std::vector<Color32> gathered;
+  int areaX = 0, targetHeight = 0;
 
   ZoneSource(const Texture* t, const PixelRect& area, int targetWidth, int targetHeight_)
-      : texture(t), targetHeight(targetHeight_) {
+      : texture(t), areaX(area.x), targetHeight(targetHeight_) {
     if (!texture) return;
+    pixels = texture->Pixels().data();
+    direct = texture->Width() == targetWidth && texture->Height() == targetHeight;
+    if (direct) return;
     columns.resize(std::size_t(area.width));
+    gathered.resize(std::size_t(area.width));
     for (int i = 0; i < area.width; ++i)
       columns[std::size_t(i)] = int(std::int64_t(area.x + i) * texture->Width() / targetWidth);
   }
-  const Color32* Row(int y) const {
+  /// The area's pixels of target row y (null without a texture).
+  const Color32* Row(int y) {
     if (!texture) return nullptr;
-    const int sy = int(std::int64_t(y) * texture->Height() / targetHeight);
-    return texture->Pixels().data() + std::size_t(sy) * std::size_t(texture->Width());
+    const int sy = direct ? y : int(std::int64_t(y) * texture->Height() / targetHeight);
+    const Color32* row = pixels + std::size_t(sy) * std::size_t(texture->Width());
+    if (direct) return row + areaX;
+    for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = row[columns[i]];
+    return gathered.data();
   }
 };
 
@@ -39,10 +55,97 @@ Color32 ZoneBrushColour(Color color) {
   return c;
 }
 
+// The row kernels, plain loops the compiler vectorises. A weight word holds a pixel's blend weight in
+// its r, g and b bytes and 255 in its alpha byte where it is painted at all (0: untouched): the brush's
+// alpha where the zone is the stroke's, or all of it for a fill.
+void ZoneWeightRun(std::uint32_t* __restrict weight, const Color32* __restrict zone,
+                   const std::uint32_t* __restrict brush, std::uint32_t start, int n) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, &zone[i], sizeof word);
+    weight[i] = word == start ? brush[i] : 0u;
+  }
+}
+
+void ZoneFillWeightRun(std::uint32_t* __restrict weight, const Color32* __restrict zone, std::uint32_t start, int n) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, &zone[i], sizeof word);
+    weight[i] = word == start ? 0xFFFFFFFFu : 0u;
+  }
+}
+
+// Each channel byte moves from its value towards the colour's by its weight, rounded down exactly as
+// PixelOps::BlendPaint does ((v + 1 + v / 256) / 256 is v / 255 for v up to 255 * 255); a weight of 0
+// leaves the byte as it was. All in 16 bits, so it runs eight bytes at a time.
+void ZoneBlendBytes(std::uint8_t* __restrict px, const std::uint8_t* __restrict weight,
+                    const std::uint8_t* __restrict colour, int bytes) {
+  using u16 = std::uint16_t;
+  for (int k = 0; k < bytes; ++k) {
+    const u16 a = weight[k], keep = u16(255 - a);
+    const u16 v = u16(u16(u16(px[k]) * keep) + u16(u16(colour[k]) * a));
+    px[k] = std::uint8_t(u16(u16(v + u16(1) + u16(v >> 8)) >> 8));
+  }
+}
+
+// The weights and the blend in one pass over the row, four pixels at a time, where the processor has
+// SSE2 (every x86-64); the plain loops above give the same pixels elsewhere.
+void ZoneWeightAndBlendRun(Color32* px, std::uint32_t* weight, const Color32* zone, const std::uint32_t* brush,
+                           std::uint32_t start, Color32 colour, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  std::uint32_t c;
+  std::memcpy(&c, &colour, sizeof c);
+  const __m128i zero = _mm_setzero_si128(), starts = _mm_set1_epi32(int(start)), colours = _mm_set1_epi32(int(c));
+  const __m128i cLo = _mm_unpacklo_epi8(colours, zero), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zone + i));
+    const __m128i w = _mm_and_si128(_mm_cmpeq_epi32(z, starts), _mm_loadu_si128(reinterpret_cast<const __m128i*>(brush + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(weight + i), w);
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+    auto half = [&](__m128i p16, __m128i w16) {
+      const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p16, _mm_sub_epi16(full, w16)), _mm_mullo_epi16(cLo, w16));
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(w, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(w, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  if (i < n) {
+    ZoneWeightRun(weight + i, zone + i, brush + i, start, n - i);
+    std::uint8_t colours[16];
+    for (int k = 0; k < 4; ++k) std::memcpy(colours + 4 * k, &colour, 4);
+    for (; i < n; ++i)
+      ZoneBlendBytes(reinterpret_cast<std::uint8_t*>(px + i), reinterpret_cast<const std::uint8_t*>(weight + i), colours, 4);
+  }
+}
+
+// The lines over the changed pixels; most rows of a brush hold no line art, and are passed at once.
+void ZoneLinesRun(Color32* px, const std::uint32_t* weight, const Color32* lines, int n) {
+  std::uint32_t any = 0;
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, &lines[i], sizeof word);
+    any |= word & weight[i];
+  }
+  if (!(any & 0xFF000000u)) return;
+  for (int i = 0; i < n; ++i)
+    if (weight[i] && lines[i].a) px[i] = PixelOps::BlendOver(px[i], lines[i]);
+}
+
 }  // namespace zone_paint_parts
 
 ZonePaintEffect::ZonePaintEffect(ZoneBrushShape brush)
-    : shape_(brush), stamp_(BrushStamp::Disc(std::max(1, brush.diameter), brush.softness)) {}
+    : shape_(brush), stamp_(BrushStamp::Disc(std::max(1, brush.diameter), brush.softness)) {
+  const int d = stamp_.Size();
+  weights_.resize(std::size_t(d) * std::size_t(d));
+  for (int j = 0; j < d; ++j)
+    for (int i = 0; i < d; ++i) {
+      const std::uint32_t a = stamp_.AlphaAt(i, j);
+      weights_[std::size_t(j) * std::size_t(d) + std::size_t(i)] = a ? a | a << 8 | a << 16 | 0xFF000000u : 0u;
+    }
+}
 
 PixelRect ZonePaintEffect::Reach(const Material& material, int width, int height,
                                  std::optional<PixelRect> zoneBounds) const {
@@ -61,53 +164,42 @@ PixelRect ZonePaintEffect::RenderInto(const Material& material, Texture& target,
   if (area.Empty()) return {};
   const auto main = material.GetTexture(kMainTex), zones = material.GetTexture(kZoneTex),
              lines = material.GetTexture(kOutTex);
-  const Texture* base = main ? main.get() : &target;
-  const ZoneSource mainSource(base, area, w, h), zoneSource(zones.get(), area, w, h),
-      lineSource(lines.get(), area, w, h);
-
   const bool fill = material.GetFloat(kFillEmtpy, 0) >= 0.5f;
-  const Color32 start = ToColor32(material.GetColor(kStartColor, Color::Clear()));
-  Color32 fillColour = ToColor32(material.GetColor(kFillColor, Color::White()));
-  fillColour.a = 255;
-  const Color32 brush = ZoneBrushColour(material.GetColor(kColor2, Color::White()));
   const int d = stamp_.Size();
   const int left = int(std::floor(material.GetFloat(kTouchX, 0) * float(w))) - d / 2;
   const int bottom = int(std::floor(material.GetFloat(kTouchY, 0) * float(h))) - d / 2;
+  if (!fill) area = PixelRect::Intersect(area, {left, bottom, d, d});  // beyond the brush nothing changes
+
+  const Texture* base = main ? main.get() : &target;
+  ZoneSource mainSource(base, area, w, h), zoneSource(zones.get(), area, w, h), lineSource(lines.get(), area, w, h);
+  const Color32 start = ToColor32(material.GetColor(kStartColor, Color::Clear()));
+  Color32 fillColour = ToColor32(material.GetColor(kFillColor, Color::White()));
+  fillColour.a = 255;
+  const Color32 colour = fill ? fillColour : ZoneBrushColour(material.GetColor(kColor2, Color::White()));
   // Only opaque zone colours are zones: the see-through outside of a drawing is never painted.
   const bool paintable = start.a == 255 && zones;
-  const std::uint32_t startWord = start.Word();
 
-  std::vector<Color32> row(std::size_t(area.width));
+  const std::size_t n = std::size_t(area.width);
+  std::vector<std::uint32_t> weight(n);
+  std::vector<std::uint8_t> colours(4 * n);
+  for (std::size_t i = 0; i < n; ++i) std::memcpy(&colours[4 * i], &colour, 4);
   auto out = target.Pixels();
   for (int y = area.y; y < area.Top(); ++y) {
-    const Color32* mainRow = mainSource.Row(y);
-    const Color32* zoneRow = zoneSource.Row(y);
-    const Color32* lineRow = lineSource.Row(y);
     Color32* dst = out.data() + std::size_t(y) * std::size_t(w) + std::size_t(area.x);
-    const int j = y - bottom;
-    const bool brushRow = !fill && j >= 0 && j < d;
-    for (int i = 0; i < area.width; ++i) {
-      const Color32 was = mainRow[mainSource.columns[std::size_t(i)]];
-      row[std::size_t(i)] = was;
-      if (!paintable || zoneRow[zoneSource.columns[std::size_t(i)]].Word() != startWord) continue;
-      Color32 c;
-      if (fill) {
-        c = fillColour;
-      } else {
-        const int s = area.x + i - left;
-        if (!brushRow || s < 0 || s >= d) continue;
-        const std::uint8_t a = stamp_.AlphaAt(s, j);
-        if (a == 0) continue;
-        c = PixelOps::BlendPaint(was, brush, a);
-      }
-      if (lineRow) {
-        const Color32 line = lineRow[lineSource.columns[std::size_t(i)]];
-        if (line.a) c = PixelOps::BlendOver(c, line);
-      }
-      row[std::size_t(i)] = c;
+    const Color32* from = mainSource.Row(y);
+    if (from != dst) std::copy(from, from + area.width, dst);  // in place the row is already there
+    if (!paintable) continue;
+    const Color32* zoneRow = zoneSource.Row(y);
+    if (fill) {
+      ZoneFillWeightRun(weight.data(), zoneRow, start.Word(), area.width);
+      ZoneBlendBytes(reinterpret_cast<std::uint8_t*>(dst), reinterpret_cast<const std::uint8_t*>(weight.data()),
+                     colours.data(), 4 * area.width);
+    } else {
+      ZoneWeightAndBlendRun(dst, weight.data(), zoneRow,
+                            &weights_[std::size_t(y - bottom) * std::size_t(d) + std::size_t(area.x - left)], start.Word(),
+                            colour, area.width);
     }
-    // In place, the row read is the row written: its unchanged pixels go back as they were.
-    std::copy(row.begin(), row.end(), dst);
+    if (const Color32* lineRow = lineSource.Row(y)) ZoneLinesRun(dst, weight.data(), lineRow, area.width);
   }
   target.MarkDirty(area);
   return area;
@@ -118,7 +210,7 @@ EffectOutput ZonePaintEffect::Render(const Texture& source, Rect /*sourceRect*/,
   const Texture& shape = main ? *main : source;
   auto out = std::make_shared<Texture>(shape.Width(), shape.Height());
   out->filter = FilterMode::Point;
-  if (!main) out->SetPixels(source.Pixels());
+  out->SetPixels(shape.Pixels());
   RenderInto(material, *out, {0, 0, out->Width(), out->Height()});
   out->Apply();
   EffectOutput result;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/backend/pixel_rect.h"
 #include "engine/backend/pixel_view.h"
@@ -51,8 +52,10 @@ class ZonePaintEffect : public MaterialEffect {
   PixelRect Reach(const Material& material, int width, int height,
                   std::optional<PixelRect> zoneBounds = std::nullopt) const;
 
-  /// Runs the pass over `area` of `target`, reading "_MainTex" (which may be `target` itself, for a
-  /// pass in place) and marking what it wrote dirty. Returns the rectangle it evaluated (clipped).
+  /// Runs the pass over the part of `area` of `target` it can change (the brush's square, or all of
+  /// `area` for a fill), reading "_MainTex" (`target` itself for a pass in place; another texture is
+  /// copied into those rows first), and marks it dirty. Pixels outside it are left as they are.
+  /// Returns the rectangle it evaluated (clipped).
   PixelRect RenderInto(const Material& material, Texture& target, PixelRect area) const;
 
   /// The whole-canvas pass: a new texture the size of "_MainTex" (or of `source` when the material has
@@ -65,6 +68,8 @@ class ZonePaintEffect : public MaterialEffect {
  private:
   ZoneBrushShape shape_;
   BrushStamp stamp_;
+  // The stamp's alpha as blend weights per channel (see the row kernels), row after row.
+  std::vector<std::uint32_t> weights_;
 };
 
 }  // namespace engine

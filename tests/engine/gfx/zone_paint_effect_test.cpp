@@ -1,7 +1,11 @@
 #include "engine/gfx/zone_paint_effect.h"
 
+#include "engine/gfx/brush_stamp.h"
+#include "engine/gfx/pixel_ops.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -134,6 +138,42 @@ TEST(ZonePaintEffectTest, FillTakesTheWholeZoneAndKeepsItsLines) {
   EXPECT_LT(fringe.b, 200);
   EXPECT_GT(fringe.b, 100);
   EXPECT_EQ(d.picture->GetPixel(150, 90), (Color32{20, 20, 30, 255}));
+}
+
+// Each pixel against the plain per-pixel rule: the painting blend by the brush's alpha inside the
+// stroke's zone, the lines drawn over what changed, everything else as it was. Touches at odd places
+// put the brush's rows at every offset of the row kernels' four-pixel steps.
+TEST(ZonePaintEffectTest, EveryPixelFollowsThePerPixelRule) {
+  for (float touchX : {50.3f / kW, 101.0f / kW, 0.61f, 0.93f}) {
+    SCOPED_TRACE(touchX);
+    Drawing d;
+    const auto before = Drawing().picture;
+    const engine::ZoneBrushShape shape{.diameter = 45, .softness = 0.5f};
+    ZonePaintEffect effect(shape);
+    const engine::BrushStamp stamp = engine::BrushStamp::Disc(shape.diameter, shape.softness);
+    const Color32 brush{30, 160, 240, 255};
+    Material m("ZonePaint");
+    m.SetTexture(ZonePaintEffect::kMainTex, d.picture);
+    m.SetTexture(ZonePaintEffect::kZoneTex, d.zones);
+    m.SetTexture(ZonePaintEffect::kOutTex, d.lines);
+    m.SetColor(ZonePaintEffect::kStartColor, engine::ToColor(kZoneB));
+    m.SetColor(ZonePaintEffect::kColor2, engine::ToColor(brush));
+    m.SetFloat(ZonePaintEffect::kTouchX, touchX);
+    m.SetFloat(ZonePaintEffect::kTouchY, 89.5f / kH);
+    effect.RenderInto(m, *d.picture, effect.Reach(m, kW, kH));
+    const int left = int(std::floor(touchX * kW)) - shape.diameter / 2, bottom = 89 - shape.diameter / 2;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const int i = x - left, j = y - bottom;
+        const std::uint8_t a = i >= 0 && j >= 0 && i < shape.diameter && j < shape.diameter ? stamp.AlphaAt(i, j) : 0;
+        Color32 want = before->GetPixel(x, y);
+        if (a && d.zones->GetPixel(x, y) == kZoneB) {
+          want = engine::PixelOps::BlendPaint(want, brush, a);
+          if (d.lines->GetPixel(x, y).a) want = engine::PixelOps::BlendOver(want, d.lines->GetPixel(x, y));
+        }
+        ASSERT_EQ(d.picture->GetPixel(x, y), want) << "pixel " << x << ", " << y;
+      }
+  }
 }
 
 TEST(ZonePaintEffectTest, BrushIsSoftAtItsEdgeAndSolidInItsCore) {
