@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/shell/base/game_type.h"
@@ -18,8 +19,8 @@ constexpr int kPaintingIconSize = 256;
 constexpr float kUnpaintableMaxLuminance = 240;
 
 constexpr std::string_view kLineCss = ".region { fill: #ffffff; }";
-// Only the lines, for an overlay drawn above the child's colours.
-constexpr std::string_view kLinesOnlyCss = ".region { fill: none; }";
+// The drawings' outlines and details (assets/pictures/README.md).
+constexpr engine::Color32 kInk{0x1d, 0x23, 0x30, 255};
 
 std::string ZoneCss(const SvgDrawing& d, const std::vector<engine::Color32>& zones) {
   std::string css = "* { shape-rendering: crispEdges; } .region { stroke: #000000; }\n";
@@ -89,6 +90,23 @@ void CheckZones(const SvgDrawing& d, const std::vector<engine::Color32>& zones, 
 
 int PaintingBaker::MaxRegions() { return 27; }
 
+Image PaintingBaker::InkOverlay(const Image& line, const Image& zoneMap) {
+  Image overlay(line.width, line.height);
+  const float inkLuminance = Luminance(kInk);
+  for (std::size_t i = 0; i < line.pixels.size(); ++i) {
+    const engine::Color32 p = line.pixels[i];
+    if (p.a == 0) continue;
+    // An opaque pixel is ink over a white region by (255 - L) / (255 - ink's L); an edge towards the
+    // outside is ink with the pixel's own alpha.
+    float ink = std::clamp((255.0f - Luminance(p)) / (255.0f - inkLuminance), 0.0f, 1.0f) * (float(p.a) / 255.0f);
+    const engine::Color32 z = i < zoneMap.pixels.size() ? zoneMap.pixels[i] : engine::Color32{};
+    if (z.a > 10 && z.r == 0 && z.g == 0 && z.b == 0) ink = 1;
+    const auto a = std::uint8_t(std::lround(ink * 255));
+    if (a > 0) overlay.pixels[i] = {kInk.r, kInk.g, kInk.b, a};
+  }
+  return overlay;
+}
+
 std::vector<engine::Color32> PaintingBaker::ZoneColours(int regions) {
   // Three levels per channel, 80 apart: 27 colours, none black. Stepping by 10 (coprime with 27)
   // keeps neighbouring regions, which are usually drawn one after another, far apart in colour.
@@ -115,8 +133,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
   auto zoneMap = SvgRenderer::Render(d->source, {.css = zoneCss, .canvas = kPaintingSize}, error);
   auto line = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kPaintingSize}, error);
   auto icon = SvgRenderer::Render(d->source, {.css = kLineCss, .canvas = kPaintingIconSize}, error);
-  auto lines = SvgRenderer::Render(d->source, {.css = kLinesOnlyCss, .canvas = kPaintingSize}, error);
-  if (!zoneMap || !line || !icon || !lines) return out.Fail(name + ".svg: " + error);
+  if (!zoneMap || !line || !icon) return out.Fail(name + ".svg: " + error);
 
   // Hard edges give exact colours, but strokes and details come out in their drawn colour: every
   // opaque pixel that is not a zone colour is an outline, and outlines are black in a zone map.
@@ -130,6 +147,8 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
     else if (!zoneWords.count(engine::Color32{p.r, p.g, p.b, 255}.Word())) p = {0, 0, 0, 255};
     else p.a = 255;
   }
+
+  const Image lines = InkOverlay(*line, *zoneMap);
 
   // The antialiased line drawing and the hard-edged zone map disagree along the edges by a pixel:
   // a near-white pixel that the zone map calls outline could never be painted, so dim it.
@@ -154,7 +173,7 @@ void PaintingBaker::Bake(BakeContext& context, const LevelEntry& level, UnitWrit
   out.Png("OutLines/p_" + n, *line);
   out.Png("ColorZones/" + n + "_color", *zoneMap);
   out.Png("SmallIcons/p" + n, *icon);
-  out.Png("OutLines/lines_" + n, *lines);
+  out.Png("OutLines/lines_" + n, lines);
 
   nlohmann::json colours = nlohmann::json::array(), zoneList = nlohmann::json::array();
   for (auto c : d->palette) colours.push_back(HexColor(c));
