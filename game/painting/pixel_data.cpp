@@ -1,5 +1,6 @@
 #include "game/painting/pixel_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -80,6 +81,18 @@ void PixelData::ApplyTexture() {
   _texture->MarkDirty(dirty_);
   _texture->Apply();
   dirty_ = {};
+}
+
+std::pair<int, int> PixelData::OpaqueRows(std::uint8_t threshold) const {
+  auto opaque = [&](int y) {
+    const engine::Color32* row = pixels_ + CalculateIndex(0, y);
+    return std::any_of(row, row + width_, [threshold](engine::Color32 c) { return c.a > threshold; });
+  };
+  int first = 0, last = height_ - 1;
+  while (first < height_ && !opaque(first)) ++first;
+  while (last > first && !opaque(last)) --last;
+  if (first == height_) return {0, -1};
+  return {first, last};
 }
 
 int PixelData::RecountNearWhite() const { return pixels_ ? CountNearWhite({0, 0, width_, height_}) : 0; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -67,6 +68,9 @@ class PixelData : public engine::Component {
   /// Writes `pixels` (the rectangle's rows, bottom first) into the rectangle at (x, y) of size w x h,
   /// keeping the count; used to take strokes back.
   void WriteRegion(int x, int y, int w, int h, std::span<const engine::Color32> pixels);
+  /// The rows (bottom first) holding a pixel with alpha above `threshold`: {first, last}, first > last
+  /// when there is none (or no image).
+  std::pair<int, int> OpaqueRows(std::uint8_t threshold = 10) const;
   /// What was written since the last ApplyTexture (empty: nothing).
   engine::PixelRect Dirty() const { return dirty_; }
 

@@ -10,8 +10,6 @@
 namespace painting {
 
 namespace twinkle_parts {
-// The glow reaches this many pixels around each white pixel, so that a thin sliver still shows.
-constexpr int kGlowRadius = 6;
 constexpr engine::Color32 kGlowColour{255, 150, 20, 255};
 }  // namespace twinkle_parts
 
@@ -43,24 +41,11 @@ void WhiteSpotsTwinkle::Show() {
   const PixelData& c = *canvas;
   const int w = c.TexureWidth(), h = c.TextureHeight();
   if (!glow_ || glow_->Width() != w || glow_->Height() != h) glow_ = std::make_shared<engine::Texture>(w, h);
+  // The glow covers the white spots themselves and nothing else: never the paint or the lines beside them.
   auto out = glow_->Pixels();
-  std::fill(out.begin(), out.end(), engine::Color32{});
-  // Two passes of a square spread (rows, then columns) mark everything near a white paintable pixel.
-  std::vector<std::uint8_t> near(std::size_t(w) * std::size_t(h), 0), spread(near.size(), 0);
-  for (int i = 0; i < w * h; ++i) near[std::size_t(i)] = PixelData::IsNearWhite(c.GetPixel(i)) && zones->IsPixelInPaintArea(i);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0, last = -1000000; x < w; ++x) {
-      if (near[std::size_t(y * w + x)]) {
-        for (int k = std::max(last + 1, x - twinkle_parts::kGlowRadius); k <= std::min(w - 1, x + twinkle_parts::kGlowRadius); ++k) spread[std::size_t(y * w + k)] = 1;
-        last = std::min(w - 1, x + twinkle_parts::kGlowRadius);
-      }
-    }
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y)
-      if (spread[std::size_t(y * w + x)])
-        for (int k = std::max(0, y - twinkle_parts::kGlowRadius); k <= std::min(h - 1, y + twinkle_parts::kGlowRadius); ++k) near[std::size_t(k * w + x)] = 2;
   for (int i = 0; i < w * h; ++i)
-    if (near[std::size_t(i)] == 2) out[std::size_t(i)] = twinkle_parts::kGlowColour;
+    out[std::size_t(i)] = PixelData::IsNearWhite(c.GetPixel(i)) && zones->IsPixelInPaintArea(i) ? twinkle_parts::kGlowColour
+                                                                                                 : engine::Color32{};
   glow_->MarkRowsDirty(0, h - 1);
   glow_->Apply();
   if (overlay) {

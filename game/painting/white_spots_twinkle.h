@@ -1,6 +1,7 @@
 // WhiteSpotsTwinkle: "find the white". When the picture is nearly done (under 2 % of its paintable
 // pixels still white) and no stroke has painted for 3 s, the white spots left glow softly on and off,
-// about once a second, until they are painted. Until then it costs a comparison per frame.
+// about once a second, until they are painted; the glow lies on the white pixels only. Until then it
+// costs a comparison per frame.
 #pragma once
 
 #include <memory>

@@ -140,6 +140,36 @@ PaintingLevel& BuildPage(SceneObject& parent, std::string name, PaintingSoundMan
   return page;
 }
 
+// The completion stars: over the top of the screen's page area, and on a brush page in the wider of the
+// page's free bands above or below the drawing, as large as the band allows (with room for their
+// swell), so they never cover the child's picture.
+void PlaceCompleteStars(SceneObject& stars, const PaintingLevel& page) {
+  constexpr float kWidthPerHeight = 560.0f / 208.0f, kMaxHeight = 208, kSwell = 1.15f, kGap = 6;
+  engine::UiRect& r = stars.Rect();
+  r.anchorMin = r.anchorMax = {0.5f, 1};
+  r.sizeDelta = {kMaxHeight * kWidthPerHeight, kMaxHeight};
+  r.anchoredPosition = {0, -110};
+  const PixelData* canvas = page._mainPixelData.Get();
+  const SceneObject* holder = page.Owner().Parent();
+  const SceneObject* area = stars.Parent();
+  if (!canvas || !holder || !area || !page.Owner().ActiveInHierarchy() || canvas->TextureHeight() == 0) return;
+  const auto [first, last] = canvas->OpaqueRows();
+  const auto picture = canvas->Owner().Rect().WorldCorners(), pageCorners = holder->Rect().WorldCorners();
+  const auto areaCorners = area->Rect().WorldCorners();
+  const float perUnit = (areaCorners[2].y - areaCorners[0].y) / std::max(1.0f, area->Rect().Size().y);
+  if (perUnit <= 0 || first > last) return;
+  const float rowHeight = (picture[2].y - picture[0].y) / float(canvas->TextureHeight());
+  const float drawingTop = picture[0].y + float(last + 1) * rowHeight, drawingBottom = picture[0].y + float(first) * rowHeight;
+  const float above = (pageCorners[2].y - drawingTop) / perUnit, below = (drawingBottom - pageCorners[0].y) / perUnit;
+  const bool top = above >= below;
+  const float band = std::max(above, below), height = std::clamp((band - 2 * kGap) / kSwell, 0.0f, kMaxHeight);
+  const float centre = top ? (pageCorners[2].y + drawingTop) / 2 : (pageCorners[0].y + drawingBottom) / 2;
+  r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+  r.sizeDelta = {height * kWidthPerHeight, height};
+  r.anchoredPosition = {((pageCorners[0].x + pageCorners[2].x) - (areaCorners[0].x + areaCorners[2].x)) / 2 / perUnit,
+                        (centre - (areaCorners[0].y + areaCorners[2].y) / 2) / perUnit};
+}
+
 }  // namespace painting_view_parts
 
 std::shared_ptr<engine::Texture> PaintingPaper() {
@@ -201,7 +231,7 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   view.page = &page;
   view.nextPage = &next;
 
-  // Stars over the top of the page for a moment; the child may go on painting under them.
+  // Stars for a moment, placed when they show: off the drawing on a brush page.
   SceneObject& stars = Place(pages, "CompleteStars", {0.5f, 1}, {0, -110}, {560, 208});
   Picture(stars, "complete_stars");
   auto& starsPlayer = stars.AddComponent<engine::ClipPlayer>();
@@ -255,9 +285,11 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   completeSound.SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/PaintingComplete"));
   manager.audioSource = &completeSound;
 
-  manager.gameCompleteEvent.AddListener(manager, [backdropRef, starsRef] {
+  engine::Ref<PaintingLevel> pageRef = &page;
+  manager.gameCompleteEvent.AddListener(manager, [backdropRef, starsRef, pageRef] {
     if (backdropRef) backdropRef->StartRotation();
     if (starsRef) {
+      if (pageRef) PlaceCompleteStars(*starsRef, *pageRef);
       starsRef->SetActive(false);
       starsRef->SetActive(true);
     }
@@ -327,6 +359,15 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   });
   back.Owner().AddComponent<ui::BackControl>();  // the device's back key stands for it
   view.backButton = &back;
+  // Right to left, every kind's palette takes the left edge and the back button the top-right corner.
+  engine::Ref<SceneObject> backRef = &back.Owner();
+  for (std::function<void(bool)>* applyLayout : {&manager.applyLayout, &puzzle.level->applyLayout, &magic.level->applyLayout})
+    *applyLayout = [layout = std::move(*applyLayout), backRef, backAnchor, backPosition](bool left) {
+      if (layout) layout(left);
+      if (!backRef) return;
+      backRef->Rect().anchorMin = backRef->Rect().anchorMax = {left ? 1 - backAnchor.x : backAnchor.x, backAnchor.y};
+      backRef->Rect().anchoredPosition = {left ? -backPosition.x : backPosition.x, backPosition.y};
+    };
   return view;
 }
 

@@ -220,6 +220,37 @@ TEST_F(PaintingGameTest, TheCompletionPlaysOncePerLevelStartAndNotWhenMuted) {
   EXPECT_EQ(Count(audio::SoundsTitles::PaintingComplete), 1) << "muted: no sound";
 }
 
+TEST_F(PaintingGameTest, TheCompletionStarsStayOffTheDrawing) {
+  // The house reaches high, the cupcake higher still, the turtle leaves wide bands.
+  for (int level : {2, 14, 9}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Start(level);
+    ChooseColour(0);
+    PaintAllBut(30, kBlue);
+    StrokeRight(Picture(), PaintableSpot(), 20);
+    engine::SceneObject* stars = view.manager->Owner().FindChild("Pages/CompleteStars");
+    ASSERT_TRUE(stars);
+    const auto [first, last] = Picture().OpaqueRows();
+    const auto picture = Picture().Rect().WorldCorners();
+    const float row = (picture[2].y - picture[0].y) / float(Picture().TextureHeight());
+    const float drawingBottom = picture[0].y + float(first) * row, drawingTop = picture[0].y + float(last + 1) * row;
+    bool shown = false;
+    for (int frame = 0; frame < 90; ++frame) {  // through the swell
+      Step();
+      if (!stars->ActiveInHierarchy()) continue;
+      shown = true;
+      const auto c = stars->Rect().WorldCorners();
+      EXPECT_TRUE(c[0].y >= drawingTop || c[2].y <= drawingBottom) << "frame " << frame;
+      if (frame >= 40) {  // grown in
+        EXPECT_GT(c[2].y - c[0].y, 0.05f * (picture[2].y - picture[0].y)) << "still big enough to see";
+      }
+    }
+    EXPECT_TRUE(shown);
+    view.manager->onBtnBackClicked();
+    RunFor(0.3);
+  }
+}
+
 TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirstAndThePageTurnSetsTheLevelScreensPage) {
   Start(48);
   ASSERT_TRUE(view.manager->_nextData);
@@ -283,6 +314,20 @@ TEST_F(PaintingGameTest, WhiteSpotsTwinkleGentlyWhenNearlyDoneAndIdle) {
   EXPECT_FALSE(view.twinkle->IsShowing()) << "not before 3 s without painting";
   RunFor(1);
   ASSERT_TRUE(view.twinkle->IsShowing());
+  // The glow lies on exactly the white paintable pixels: never over the paint or the lines beside them.
+  const auto glowTexture = view.twinkle->overlay->texture;
+  ASSERT_TRUE(glowTexture);
+  const auto glowPixels = glowTexture->Pixels();
+  const PixelData& zoneMap = *view.twinkle->zones->FilterPixelData();
+  ASSERT_EQ(glowPixels.size(), Picture().Pixels().size());
+  int glowing = 0;
+  for (std::size_t i = 0; i < glowPixels.size(); ++i) {
+    const bool white = PixelData::IsNearWhite(Picture().Pixels()[i]) && view.twinkle->zones->IsPixelInPaintArea(int(i));
+    ASSERT_EQ(glowPixels[i].a > 0, white) << "pixel " << i % std::size_t(zoneMap.TexureWidth()) << ","
+                                          << i / std::size_t(zoneMap.TexureWidth());
+    glowing += white;
+  }
+  EXPECT_GT(glowing, 50);
   // The glow's strength over three seconds: rises and falls no more than three times a second.
   auto& glow = *view.twinkle->overlay;
   std::vector<float> alpha;
@@ -314,12 +359,17 @@ TEST_F(PaintingGameTest, AnIdlePageDoesNoCanvasWork) {
 namespace {
 
 // The palette on the side `left` says, and the board (the page's parent) clear of it and of the back button.
-void ExpectPaletteBeside(const engine::SceneObject& palette, const engine::SceneObject& board, bool left) {
+void ExpectPaletteBeside(const engine::SceneObject& palette, const engine::SceneObject& board, bool left,
+                         const engine::SceneObject& back) {
   EXPECT_EQ(palette.Rect().Position().x < board.Rect().Position().x, left) << (left ? "right to left" : "left to right");
   const auto corners = board.Parent()->Rect().WorldCorners();
   const auto paletteCorners = palette.Rect().WorldCorners();
   if (left) EXPECT_GE(corners[0].x, paletteCorners[2].x);
   else EXPECT_LE(corners[2].x, paletteCorners[0].x);
+  // The back button in the top corner across from the palette.
+  const auto backCorners = back.Rect().WorldCorners();
+  EXPECT_TRUE(backCorners[0].x >= paletteCorners[2].x || backCorners[2].x <= paletteCorners[0].x) << "back beside the palette";
+  EXPECT_EQ(backCorners[0].x > paletteCorners[2].x, left) << "back across from the palette";
 }
 
 TEST_F(PaintingGameTest, InARightToLeftLanguageThePaletteMovesToTheLeftOfThePage) {
@@ -327,7 +377,7 @@ TEST_F(PaintingGameTest, InARightToLeftLanguageThePaletteMovesToTheLeftOfThePage
   for (bool left : {false, true}) {
     view.manager->applyLayout(left);
     Step(2);
-    ExpectPaletteBeside(view.palette->Owner(), view.page->Owner(), left);
+    ExpectPaletteBeside(view.palette->Owner(), view.page->Owner(), left, view.backButton->Owner());
   }
 }
 
@@ -337,7 +387,7 @@ TEST_F(PaintingGameTest, InARightToLeftLanguageThePuzzlesPaletteMovesToTheLeftOf
   for (bool left : {false, true}) {
     view.puzzle.level->applyLayout(left);
     Step(2);
-    ExpectPaletteBeside(view.puzzle.palette->Owner(), *view.puzzle.board->Owner().Parent(), left);
+    ExpectPaletteBeside(view.puzzle.palette->Owner(), *view.puzzle.board->Owner().Parent(), left, view.backButton->Owner());
   }
 }
 
