@@ -105,12 +105,29 @@ TEST(BakeToolTest, FilesOfARemovedLevelAreRemoved) {
   EXPECT_TRUE(std::filesystem::exists(bake.Out() / "OutLines/p_1.png"));
 }
 
+// A painting puzzle needs 4 to 8 parts: the fixture's two-part snowman is named and left out, the brush
+// page of the same drawing still bakes.
+TEST(BakeToolTest, APaintingPuzzleOfTooFewPartsIsNamedAndLeftOut) {
+  BakeRun bake;
+  bake.Write(bake.Levels() / "painting.json",
+             R"({ "game": "Painting", "levels": [ {"picture": "snowman"}, {"kind": "puzzle", "picture": "snowman"} ] })");
+  auto r = bake.Run();
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("Painting/2: snowman.svg has 2 parts; a painting puzzle needs 4 to 8 pieces"), std::string::npos)
+      << r.output;
+  EXPECT_TRUE(std::filesystem::exists(bake.Out() / "PaintingBG/1.json"));
+  EXPECT_FALSE(std::filesystem::exists(bake.Out() / "PaintingBG/2.json"));
+  EXPECT_FALSE(std::filesystem::exists(bake.Out() / "PaintingPuzzles/2.json"));
+  EXPECT_NE(bake.Run("--strict").exitCode, 0);
+}
+
 TEST(BakeToolTest, MalformedLevelFilesStopTheBakeWithTheFileNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {"putin.json", R"({ "game": "PutIn", "levels": [ {"pictures": ["snowman", "boat"]} ] })"},
       {"jigsaw.json", R"({ "game": "Painting", "levels": [] })"},
       {"mixup.json", R"({ "game": "Merge", "levels": [ {"picture": "../secret"} ] })"},
       {"painting.json", "not json"},
+      {"painting.json", R"({ "game": "Painting", "levels": [ {"kind": "sticker", "picture": "snowman"} ] })"},
   };
   for (const auto& [file, text] : cases) {
     SCOPED_TRACE(file);
