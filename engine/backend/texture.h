@@ -1,11 +1,14 @@
 // Texture: CPU-side RGBA8 pixels, row-major from the bottom-left corner, straight (not premultiplied) alpha.
 // Writes mark a dirty rectangle; Apply() publishes it so the renderer uploads only what changed.
+// A texture read from a file may give its CPU pixels up once a renderer holds its own copy (ReleasePixels):
+// its pixel source gives them back to any later reader, and hit tests read a compact alpha mask instead.
 // Thread contract: main thread only. A worker gets a copy of the pixels (or a view of a buffer it
 // owns), never the Texture itself.
 #pragma once
 
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +22,12 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture {
  public:
+  /// Gives the pixels of a texture back (exactly width x height of them, or empty when they cannot be had).
+  using PixelSource = std::function<std::vector<Color32>(int width, int height)>;
+
   Texture(int width, int height, Color32 fill = {});
+  /// A texture whose pixels come from `source` when first read (a picture still being decoded).
+  Texture(int width, int height, std::shared_ptr<const PixelSource> source);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -29,15 +37,18 @@ class Texture {
   /// The pixel at (x, y), y up from the bottom row; outside the texture: transparent black.
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
+  /// The alpha at (x, y) (0 outside); a texture without its CPU pixels answers from an 8-bit mask.
+  std::uint8_t AlphaAt(int x, int y) const;
   /// Bilinear sample at normalised (u, v) in [0, 1], clamped at the edges.
   Color GetPixelBilinear(float u, float v) const;
-  std::span<Color32> Pixels() { return pixels_; }
-  std::span<const Color32> Pixels() const { return pixels_; }
+  /// Writable pixels: the texture no longer matches its source, so it keeps them from now on.
+  std::span<Color32> Pixels();
+  std::span<const Color32> Pixels() const;
   /// Replaces every pixel; `pixels` must hold Width() * Height() values.
   void SetPixels(std::span<const Color32> pixels);
   /// The pixels as a view for PixelOps and brush stamps (mark what you write with MarkDirty).
-  PixelView View() { return {pixels_.data(), width_, height_}; }
-  ConstPixelView View() const { return {pixels_.data(), width_, height_}; }
+  PixelView View();
+  ConstPixelView View() const;
   /// Marks whole rows [first, last] as written (for writes through Pixels()).
   void MarkRowsDirty(int first, int last);
   /// Marks a rectangle as written (clipped to the texture).
@@ -52,12 +63,32 @@ class Texture {
   /// The published area not yet uploaded (empty: none; a new texture: all of it); clears it.
   PixelRect TakeUploadRect();
 
+  /// Whether the CPU pixels are in memory now.
+  bool HasPixels() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+  /// Whether ReleasePixels would drop them: they are unchanged since they came from the source.
+  bool CanReleasePixels() const { return source_ && !pixels_.empty() && pending_.Empty(); }
+  /// Drops the CPU pixels when the source can give them back (a renderer calls it once it holds a copy);
+  /// true when they were dropped.
+  bool ReleasePixels();
+  /// Takes pixels decoded elsewhere (a worker's result) if none are in memory; ignored otherwise or when
+  /// the count is wrong.
+  void AdoptPixels(std::vector<Color32> pixels);
+  /// How many times a reader needed dropped pixels back (all textures, this run).
+  static std::uint64_t RestoreCount();
+
   /// Per-texture state of the renderer (its GPU copy); the renderer owns its meaning.
   std::shared_ptr<void> rendererData;
 
  private:
+  void EnsurePixels() const;
+  /// A write is coming: the pixels are this texture's own from now on.
+  void Own();
+
   int width_, height_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;
+  mutable std::vector<std::uint8_t> alphaMask_;
+  std::shared_ptr<const PixelSource> source_;
+  bool released_ = false;
   PixelRect pending_;
   PixelRect upload_;
   std::uint64_t version_ = 1;

@@ -3,34 +3,169 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/file_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/tasks.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/resources.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> FinishRead(png_image& image, std::string_view what) {
+constexpr png_uint_32 kMaxPngSide = 16384;
+
+// Reads the header; false (with a log line, the image freed) when the bytes are no usable picture.
+bool BeginPngRead(png_image& image, std::span<const unsigned char> bytes, std::string_view what) {
+  image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    Log::Error("PNG {} does not decode: {}", what, bytes.empty() ? "empty" : image.message);
+    png_image_free(&image);
+    return false;
+  }
   image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  if (image.width == 0 || image.height == 0 || image.width > kMaxPngSide || image.height > kMaxPngSide) {
     Log::Error("PNG {} has an unusable size {}x{}", what, image.width, image.height);
     png_image_free(&image);
-    return nullptr;
+    return false;
   }
-  auto texture = std::make_shared<Texture>(int(image.width), int(image.height));
+  return true;
+}
+
+// Decodes a begun image into bottom-up rows; false (with a log line) when the body is damaged.
+bool FinishPngRead(png_image& image, Color32* into, std::string_view what) {
   // A negative stride stores PNG's top row last: textures are bottom-up.
   png_int_32 stride = -png_int_32(PNG_IMAGE_ROW_STRIDE(image));
-  if (!png_image_finish_read(&image, nullptr, texture->Pixels().data(), stride, nullptr)) {
+  if (!png_image_finish_read(&image, nullptr, into, stride, nullptr)) {
     Log::Error("PNG {} does not decode: {}", what, image.message);
     png_image_free(&image);
-    return nullptr;
+    return false;
   }
-  texture->Apply();
+  return true;
+}
+
+// The pixels of a PNG of a known size; empty when it does not decode or has another size. Any thread.
+std::vector<Color32> DecodePngPixels(std::span<const unsigned char> bytes, int width, int height,
+                                     std::string_view what) {
+  png_image image;
+  if (!BeginPngRead(image, bytes, what)) return {};
+  if (int(image.width) != width || int(image.height) != height) {
+    Log::Error("PNG {} is {}x{} now, not {}x{}", what, image.width, image.height, width, height);
+    png_image_free(&image);
+    return {};
+  }
+  std::vector<Color32> pixels(std::size_t(width) * std::size_t(height));
+  if (!FinishPngRead(image, pixels.data(), what)) return {};
+  return pixels;
+}
+
+std::vector<Color32> ReadPngPixels(const std::filesystem::path& file, int width, int height) {
+  std::optional<std::vector<unsigned char>> bytes = FileReader::ReadAll(file);
+  if (!bytes) {
+    Log::Error("PNG {} cannot be opened", file.string());
+    return {};
+  }
+  return DecodePngPixels(*bytes, width, height, file.string());
+}
+
+// One picture being decoded off the main thread. Whoever comes first decodes it — the worker, or a
+// main-thread reader that cannot wait (the job may not have started) — and a reader that finds the
+// worker at it waits for it. Once taken, later readers decode the file again.
+class PngPendingDecode {
+ public:
+  PngPendingDecode(std::filesystem::path file, std::vector<unsigned char> bytes, int width, int height)
+      : file_(std::move(file)), bytes_(std::move(bytes)), width_(width), height_(height) {}
+
+  // Worker: decodes unless a reader got there first.
+  void Work() {
+    {
+      std::lock_guard lock(mutex_);
+      if (stage_ != Stage::Waiting) return;
+      stage_ = Stage::Decoding;
+    }
+    std::vector<Color32> pixels = DecodePngPixels(bytes_, width_, height_, file_.string());
+    std::lock_guard lock(mutex_);
+    pixels_ = std::move(pixels);
+    std::vector<unsigned char>().swap(bytes_);
+    stage_ = Stage::Decoded;
+    done_.notify_all();
+  }
+
+  // Main thread: the pixels, decoded by whoever was first.
+  std::vector<Color32> Take() {
+    std::unique_lock lock(mutex_);
+    if (stage_ == Stage::Waiting) {
+      stage_ = Stage::Decoding;
+      lock.unlock();
+      std::vector<Color32> pixels = DecodePngPixels(bytes_, width_, height_, file_.string());
+      lock.lock();
+      std::vector<unsigned char>().swap(bytes_);
+      stage_ = Stage::Taken;
+      done_.notify_all();
+      return pixels;
+    }
+    done_.wait(lock, [this] { return stage_ != Stage::Decoding; });
+    if (stage_ == Stage::Decoded) {
+      stage_ = Stage::Taken;
+      return std::move(pixels_);
+    }
+    lock.unlock();
+    return ReadPngPixels(file_, width_, height_);
+  }
+
+  bool Finished() {
+    std::lock_guard lock(mutex_);
+    return stage_ == Stage::Decoded || stage_ == Stage::Taken;
+  }
+  bool Decoded() {
+    std::lock_guard lock(mutex_);
+    return stage_ == Stage::Decoded;
+  }
+
+ private:
+  enum class Stage { Waiting, Decoding, Decoded, Taken };
+  const std::filesystem::path file_;
+  std::vector<unsigned char> bytes_;
+  const int width_, height_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  Stage stage_ = Stage::Waiting;
+  std::vector<Color32> pixels_;
+};
+
+struct PngWorkerDecodes {
+  PngCodec::AssetDecode mode = PngCodec::AssetDecode::Now;
+  std::vector<std::shared_ptr<PngPendingDecode>> pending;  // main thread only
+};
+PngWorkerDecodes& WorkerDecodes() {
+  static PngWorkerDecodes state;
+  return state;
+}
+
+std::shared_ptr<Texture> LoadOnWorker(const std::filesystem::path& file, std::vector<unsigned char> bytes,
+                                      int width, int height) {
+  auto pending = std::make_shared<PngPendingDecode>(file, std::move(bytes), width, height);
+  auto source = std::make_shared<const Texture::PixelSource>([pending](int, int) { return pending->Take(); });
+  auto texture = std::make_shared<Texture>(width, height, std::move(source));
+  texture->name = file.stem().string();
+  Tasks& tasks = Engine::Current().GetTasks();
+  WorkerDecodes().pending.push_back(pending);
+  std::weak_ptr<Texture> weak = texture;
+  tasks.Executor().Post([&tasks, pending, weak] {
+    pending->Work();
+    tasks.PostToMain([pending, weak] {
+      // Handed over in the frame the worker finished, unless a reader has taken them already.
+      if (auto t = weak.lock(); t && !t->HasPixels() && pending->Decoded()) t->AdoptPixels(pending->Take());
+    });
+  });
   return texture;
 }
 
@@ -48,14 +183,41 @@ std::shared_ptr<Texture> PngCodec::Load(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> PngCodec::Decode(std::span<const unsigned char> bytes, std::string_view what) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    Log::Error("PNG {} does not decode: {}", what, bytes.empty() ? "empty" : image.message);
-    png_image_free(&image);
+  png_image image;
+  if (!BeginPngRead(image, bytes, what)) return nullptr;
+  auto texture = std::make_shared<Texture>(int(image.width), int(image.height));
+  if (!FinishPngRead(image, texture->Pixels().data(), what)) return nullptr;
+  texture->Apply();
+  return texture;
+}
+
+std::shared_ptr<Texture> PngCodec::LoadAsset(const std::filesystem::path& file) {
+  std::optional<std::vector<unsigned char>> bytes = FileReader::ReadAll(file);
+  if (!bytes) {
+    Log::Error("PNG {} cannot be opened", file.string());
     return nullptr;
   }
-  return FinishRead(image, what);
+  png_image header;
+  if (!BeginPngRead(header, *bytes, file.string())) return nullptr;
+  const int width = int(header.width), height = int(header.height);
+  const PngCodec::AssetDecode mode = WorkerDecodes().mode;
+  if (mode == AssetDecode::OnWorkers && Engine::Exists() && Engine::Current().GetTasks().HasExecutor()) {
+    png_image_free(&header);
+    return LoadOnWorker(file, std::move(*bytes), width, height);
+  }
+  // The source reads the file again for a reader after the pixels were given up (or before the first read).
+  auto source = std::make_shared<const Texture::PixelSource>(
+      [file](int w, int h) { return ReadPngPixels(file, w, h); });
+  auto texture = std::make_shared<Texture>(width, height, std::move(source));
+  texture->name = file.stem().string();
+  if (mode == AssetDecode::WhenRead) {
+    png_image_free(&header);
+    return texture;
+  }
+  std::vector<Color32> pixels(std::size_t(width) * std::size_t(height));
+  if (!FinishPngRead(header, pixels.data(), file.string())) return nullptr;
+  texture->AdoptPixels(std::move(pixels));
+  return texture;
 }
 
 bool PngCodec::Save(const Texture& texture, const std::filesystem::path& file) {
@@ -91,10 +253,25 @@ bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::pat
 }
 
 void PngCodec::RegisterResourceLoaders() {
-  Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& f) { return Load(f); });
+  Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& f) { return LoadAsset(f); });
   Resources::RegisterLoader<Sprite>({".png"}, [](const std::filesystem::path& f) {
-    return Sprite::FromTexture(Load(f), f.stem().string());
+    return Sprite::FromTexture(LoadAsset(f), f.stem().string());
   });
+}
+
+PngCodec::DecodeScope::DecodeScope(AssetDecode mode) : previous_(WorkerDecodes().mode) { WorkerDecodes().mode = mode; }
+PngCodec::DecodeScope::~DecodeScope() { WorkerDecodes().mode = previous_; }
+
+int PngCodec::PendingDecodes() {
+  auto& pending = WorkerDecodes().pending;
+  std::erase_if(pending, [](const std::shared_ptr<PngPendingDecode>& p) { return p->Finished(); });
+  return int(pending.size());
+}
+
+void PngCodec::FinishPendingDecodes() {
+  // A job the executor dropped (or has not reached) is decoded here; the pixels wait for their texture.
+  for (auto& p : WorkerDecodes().pending) p->Work();
+  WorkerDecodes().pending.clear();
 }
 
 }  // namespace engine

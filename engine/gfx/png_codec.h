@@ -1,9 +1,14 @@
 // PNG reading and writing for textures (libpng). A file that does not decode gives null and one log line.
+// Pictures read as resources can be decoded on worker threads or when first read (DecodeScope): the
+// texture is made at once from the file's header and its pixels follow; a reader that needs them first
+// decodes them itself (or waits for the worker already at it). Resource pictures also know how to read
+// their pixels again, so a renderer holding its own copy may drop the CPU one (Texture::ReleasePixels).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/backend/texture.h"
 
@@ -13,12 +18,35 @@ class PngCodec {
  public:
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
   static std::shared_ptr<Texture> Decode(std::span<const unsigned char> bytes, std::string_view what = "memory");
+  /// Like Load, but the texture can give its pixels up and read them again from `file` (an asset that
+  /// does not change while the game runs), decoded as the innermost DecodeScope says.
+  static std::shared_ptr<Texture> LoadAsset(const std::filesystem::path& file);
   /// Writes `texture` as an RGBA PNG; false (with a log line) on failure. Not atomic: see SaveAtomically.
   static bool Save(const Texture& texture, const std::filesystem::path& file);
   /// Writes to a temporary file in the same folder and renames it into place, so a crash leaves the old file.
   static bool SaveAtomically(const Texture& texture, const std::filesystem::path& file);
   /// Registers Texture and Sprite loaders for ".png" resources.
   static void RegisterResourceLoaders();
+
+  /// How LoadAsset decodes a picture: at once; on the engine's worker executor (at once when none is
+  /// installed, so headless runs stay exactly repeatable); or only when its pixels are first read (the
+  /// pictures of screens not shown yet, which then cost no memory until they are drawn).
+  enum class AssetDecode { Now, OnWorkers, WhenRead };
+  /// Sets how LoadAsset decodes while it lives (main thread); scopes nest, the innermost wins.
+  class DecodeScope {
+   public:
+    explicit DecodeScope(AssetDecode mode);
+    ~DecodeScope();
+    DecodeScope(const DecodeScope&) = delete;
+    DecodeScope& operator=(const DecodeScope&) = delete;
+
+   private:
+    AssetDecode previous_;
+  };
+  /// Worker decodes not finished yet.
+  static int PendingDecodes();
+  /// Decodes on this thread whatever no worker has started, and waits for the ones running.
+  static void FinishPendingDecodes();
 };
 
 }  // namespace engine

@@ -100,7 +100,7 @@ bool Image::HitTest(Vec2 local) const {
   int py = int(std::floor(sprite->rect.y + v * sprite->rect.height));
   px = std::min(px, int(sprite->rect.x + sprite->rect.width) - 1);
   py = std::min(py, int(sprite->rect.y + sprite->rect.height) - 1);
-  return sprite->texture->GetPixel(px, py).a / 255.0f >= alphaHitTestMinimumThreshold;
+  return sprite->texture->AlphaAt(px, py) / 255.0f >= alphaHitTestMinimumThreshold;
 }
 
 }  // namespace engine

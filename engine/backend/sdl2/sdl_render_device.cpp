@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/core/log.h"
@@ -174,14 +175,23 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
   if (fresh) area = {0, 0, texture.Width(), texture.Height()};
   if (!area.Empty()) {
     const int w = texture.Width(), h = texture.Height();
-    scratch_.resize(std::size_t(area.width) * std::size_t(area.height));
-    auto pixels = texture.Pixels();
-    // Our rows run bottom-up, SDL's top-down: the area's top row comes first.
-    for (int i = 0; i < area.height; ++i)
-      std::memcpy(&scratch_[std::size_t(i) * area.width], &pixels[std::size_t(area.Top() - 1 - i) * w + area.x],
-                  sizeof(Color32) * std::size_t(area.width));
-    SDL_Rect rect{area.x, h - area.Top(), area.width, area.height};
-    SDL_UpdateTexture(data->texture, &rect, scratch_.data(), int(sizeof(Color32)) * area.width);
+    auto pixels = std::as_const(texture).Pixels();  // read only: a picture from a file stays releasable
+    // Our rows run bottom-up, SDL's top-down: the area's top row comes first. Sent in bands, so the
+    // flipped copy stays small however large the picture.
+    constexpr std::size_t kBandPixels = 256 * 1024;
+    const int band = std::max(1, int(kBandPixels / std::size_t(area.width)));
+    scratch_.resize(std::size_t(area.width) * std::size_t(std::min(band, area.height)));
+    for (int first = 0; first < area.height; first += band) {
+      const int rows = std::min(band, area.height - first);
+      for (int i = 0; i < rows; ++i)
+        std::memcpy(&scratch_[std::size_t(i) * area.width],
+                    &pixels[std::size_t(area.Top() - 1 - first - i) * w + area.x],
+                    sizeof(Color32) * std::size_t(area.width));
+      SDL_Rect rect{area.x, h - area.Top() + first, area.width, rows};
+      SDL_UpdateTexture(data->texture, &rect, scratch_.data(), int(sizeof(Color32)) * area.width);
+    }
+    // The device keeps its own copy: a picture read from a file needs no second one in memory.
+    texture.ReleasePixels();
   }
   return data->texture;
 }

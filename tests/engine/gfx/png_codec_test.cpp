@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/inline_executor.h"
 #include "engine/core/log.h"
 #include "engine/gfx/png_codec.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -47,6 +49,107 @@ TEST_F(PngCodecTest, TruncatedOrForeignFilesLoadAsNoneWithOneErrorLine) {
     EXPECT_EQ(PngCodec::Load(dir / name), nullptr) << name;
     EXPECT_EQ(log.Errors(), 1) << name;
   }
+}
+
+// A picture asset decoded off the main thread or on first read: the texture has its size at once, and
+// whoever reads it first — the worker or a reader on the main thread — gets the same pixels.
+class PngAssetDecodeTest : public testing_support::EngineFixture {
+ protected:
+  PngAssetDecodeTest() {
+    auto executor = std::make_unique<engine::InlineExecutor>(engine::InlineExecutor::Mode::Deferred);
+    jobs = executor.get();
+    engine.GetTasks().UseExecutor(std::move(executor));
+    std::filesystem::create_directories(dir);
+    picture.SetPixel(0, 0, {255, 0, 0, 255});
+    picture.SetPixel(4, 2, {0, 0, 255, 128});
+    EXPECT_TRUE(PngCodec::Save(picture, dir / "p.png"));
+  }
+  ~PngAssetDecodeTest() override { std::filesystem::remove_all(dir); }
+
+  void ExpectThePicture(const Texture& t, const char* how) {
+    EXPECT_EQ(t.GetPixel(0, 0), (Color32{255, 0, 0, 255})) << how;
+    EXPECT_EQ(t.GetPixel(4, 2), (Color32{0, 0, 255, 128})) << how;
+    EXPECT_EQ(t.GetPixel(1, 1), (Color32{0, 0, 0, 0})) << how;
+  }
+
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("playroom_png_asset_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  engine::InlineExecutor* jobs = nullptr;
+  Texture picture{5, 3};
+};
+
+TEST_F(PngAssetDecodeTest, EveryWayOfDecodingGivesThePicture) {
+  // Order of events after the load: the worker first, a reader first, or a reader while nobody worked.
+  enum class First { Worker, Reader };
+  const struct {
+    const char* how;
+    PngCodec::AssetDecode mode;
+    First first;
+  } cases[] = {
+      {"decoded now", PngCodec::AssetDecode::Now, First::Reader},
+      {"on a worker, handed over in the next frame", PngCodec::AssetDecode::OnWorkers, First::Worker},
+      {"on a worker, read before the job started", PngCodec::AssetDecode::OnWorkers, First::Reader},
+      {"when read", PngCodec::AssetDecode::WhenRead, First::Reader},
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<Texture> t;
+    {
+      PngCodec::DecodeScope scope(c.mode);
+      t = PngCodec::LoadAsset(dir / "p.png");
+    }
+    ASSERT_TRUE(t) << c.how;
+    EXPECT_EQ(t->Width(), 5) << c.how;
+    EXPECT_EQ(t->Height(), 3) << c.how;
+    EXPECT_EQ(t->HasPixels(), c.mode == PngCodec::AssetDecode::Now) << c.how;
+    EXPECT_EQ(PngCodec::PendingDecodes(), c.mode == PngCodec::AssetDecode::OnWorkers ? 1 : 0) << c.how;
+    if (c.first == First::Worker) {
+      jobs->RunPending();
+      EXPECT_EQ(PngCodec::PendingDecodes(), 0) << c.how;
+      Step();
+      EXPECT_TRUE(t->HasPixels()) << c.how << ": the worker's pixels are adopted in the frame's drain";
+    }
+    ExpectThePicture(*t, c.how);
+    jobs->RunPending();  // a job that finds its picture taken does nothing
+    Step();
+    EXPECT_EQ(PngCodec::PendingDecodes(), 0) << c.how;
+    // Given up after an upload, the pixels come back from the file.
+    EXPECT_TRUE(t->ReleasePixels()) << c.how;
+    ExpectThePicture(*t, c.how);
+  }
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(PngAssetDecodeTest, ADamagedPictureOnAWorkerShowsTransparentWithErrorLines) {
+  std::filesystem::copy_file(dir / "p.png", dir / "cut.png");
+  std::filesystem::resize_file(dir / "cut.png", std::filesystem::file_size(dir / "p.png") - 20);
+  std::shared_ptr<Texture> t;
+  {
+    PngCodec::DecodeScope scope(PngCodec::AssetDecode::OnWorkers);
+    t = PngCodec::LoadAsset(dir / "cut.png");  // the header is whole: the damage shows in the decode
+  }
+  ASSERT_TRUE(t);
+  jobs->RunPending();
+  Step();
+  EXPECT_EQ(t->GetPixel(0, 0), (Color32{})) << "a safe picture instead of a crash";
+  EXPECT_GE(log.Errors(), 1);
+  EXPECT_EQ(log.Count("cut"), log.Errors()) << "every line names the picture";
+  // Decoded at once, the same file is refused as before.
+  EXPECT_EQ(PngCodec::LoadAsset(dir / "cut.png"), nullptr);
+}
+
+TEST_F(PngAssetDecodeTest, PendingDecodesFinishOnTheMainThreadWhenNoWorkerGetsToThem) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  {
+    PngCodec::DecodeScope scope(PngCodec::AssetDecode::OnWorkers);
+    for (int i = 0; i < 3; ++i) textures.push_back(PngCodec::LoadAsset(dir / "p.png"));
+  }
+  EXPECT_EQ(PngCodec::PendingDecodes(), 3);
+  PngCodec::FinishPendingDecodes();
+  EXPECT_EQ(PngCodec::PendingDecodes(), 0);
+  for (const auto& t : textures) ExpectThePicture(*t, "finished on the main thread");
+  jobs->RunPending();
+  Step();
 }
 
 }  // namespace
