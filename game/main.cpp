@@ -174,14 +174,15 @@ int main(int argc, char** argv) {
   }
   // Headless runs mix each frame's time into nothing (or --audio-out); windowed runs play on SDL's device.
   auto& audio = engine.GetModule<engine::AudioSystem>();
-  // The sound device opens once the first frame is on screen: finding no sound card can take a tenth of a
-  // second that would otherwise hold back the loading screen. A recorded mix needs its device from the start.
+  // The sound device opens on a worker once the first frame is on screen: finding no sound card can take a
+  // tenth of a second that would otherwise hold a frame of the loading screen. A recorded mix needs its
+  // device from the start.
   if (windowed && cl->audioOut.empty()) {
     // The phase runs copies of its hooks: the flag lives outside them.
     engine.AddPhaseHook(engine::FramePhase::Render, 1, [&audio, &display, opened = std::make_shared<bool>(false)] {
       if (*opened || display.FramesPresented() == 0) return;
       *opened = true;
-      audio.UseDevice(engine::OpenSdlAudioDevice());
+      audio.UseDeviceOpenedOnWorker(engine::OpenSdlAudioDevice);
     });
   } else if (windowed) {
     audio.UseDevice(engine::OpenSdlAudioDevice());

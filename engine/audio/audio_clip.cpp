@@ -47,6 +47,37 @@ bool IsComplete(const std::filesystem::path& file) {
   return true;
 }
 
+// Reads all of an opened file (and closes it); empty with a log line when it is truncated or damaged.
+std::vector<std::int16_t> DecodeWholeClip(SNDFILE* sf, const SF_INFO& info, const std::filesystem::path& file) {
+  // Floats, not shorts: libsndfile then clamps Vorbis overshoot instead of wrapping it. Read in
+  // chunks: a damaged header can claim any length.
+  sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  constexpr sf_count_t kChunk = 16384;
+  std::vector<float> buffer;
+  sf_count_t got = 0;
+  for (sf_count_t n = 1; n > 0 && got <= info.frames;) {
+    buffer.resize(std::size_t(got + kChunk) * std::size_t(info.channels));
+    n = sf_readf_float(sf, buffer.data() + std::size_t(got) * std::size_t(info.channels), kChunk);
+    got += std::max<sf_count_t>(n, 0);
+  }
+  buffer.resize(std::size_t(got) * std::size_t(info.channels));
+  int error = sf_error(sf);
+  sf_close(sf);
+  if (!IsComplete(file)) {
+    Log::Error("audio clip {}: cut off (the file ends before its stream does)", file.string());
+    return {};
+  }
+  if (got != info.frames || error != SF_ERR_NO_ERROR) {
+    Log::Error("audio clip {}: truncated or damaged (read {} of {} frames)", file.string(), static_cast<long long>(got),
+               static_cast<long long>(info.frames));
+    return {};
+  }
+  std::vector<std::int16_t> samples(buffer.size());
+  std::transform(buffer.begin(), buffer.end(), samples.begin(),
+                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+  return samples;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
@@ -75,33 +106,32 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     sf_close(sf);
     return nullptr;
   }
-  // Floats, not shorts: libsndfile then clamps Vorbis overshoot instead of wrapping it. Read in
-  // chunks: a damaged header can claim any length.
-  sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-  constexpr sf_count_t kChunk = 16384;
-  std::vector<float> buffer;
-  sf_count_t got = 0;
-  for (sf_count_t n = 1; n > 0 && got <= info.frames;) {
-    buffer.resize(std::size_t(got + kChunk) * std::size_t(info.channels));
-    n = sf_readf_float(sf, buffer.data() + std::size_t(got) * std::size_t(info.channels), kChunk);
-    got += std::max<sf_count_t>(n, 0);
+  // A cut-off Ogg file reports no length at all (the largest count): decoded whole, it is found out.
+  const double seconds = double(info.frames) / info.samplerate;
+  if (seconds >= kStreamFromSeconds && seconds <= kStreamUpToSeconds) {
+    sf_close(sf);
+    if (!IsComplete(file)) {
+      Log::Error("audio clip {}: cut off (the file ends before its stream does)", file.string());
+      return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
+                                            std::vector<std::int16_t>{});
+    clip->streamed_ = true;
+    clip->streamFrames_ = std::size_t(info.frames);
+    clip->streamFile_ = file;
+    return clip;
   }
-  buffer.resize(std::size_t(got) * std::size_t(info.channels));
-  int error = sf_error(sf);
-  sf_close(sf);
-  if (!IsComplete(file)) {
-    Log::Error("audio clip {}: cut off (the file ends before its stream does)", file.string());
-    return nullptr;
-  }
-  if (got != info.frames || error != SF_ERR_NO_ERROR) {
-    Log::Error("audio clip {}: truncated or damaged (read {} of {} frames)", file.string(), static_cast<long long>(got),
-               static_cast<long long>(info.frames));
-    return nullptr;
-  }
-  std::vector<std::int16_t> samples(buffer.size());
-  std::transform(buffer.begin(), buffer.end(), samples.begin(),
-                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+  std::vector<std::int16_t> samples = DecodeWholeClip(sf, info, file);
+  if (samples.empty()) return nullptr;
   return std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels, std::move(samples));
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+  if (streamed_ && samples_.empty()) {
+    SF_INFO info{};
+    if (SNDFILE* sf = sf_open(streamFile_.c_str(), SFM_READ, &info)) samples_ = DecodeWholeClip(sf, info, streamFile_);
+  }
+  return samples_;
 }
 
 }  // namespace engine

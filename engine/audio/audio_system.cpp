@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/backend/null/null_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/tasks.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ constexpr int kHeadlessRate = 48000;
 constexpr int kRenderOrder = 1000;
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine) {
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
   mixer_.Open(kHeadlessRate);
   device_ = std::make_unique<NullAudioDevice>(kHeadlessRate);
   StartDevice();
@@ -43,6 +44,17 @@ void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
   mixer_.SetSampleRate(device_->SampleRate());
   Log::Info("audio: playing on {} at {} Hz", device_->Name(), device_->SampleRate());
   StartDevice();
+}
+
+void AudioSystem::UseDeviceOpenedOnWorker(std::function<std::unique_ptr<AudioDevice>()> open) {
+  if (!open) return;
+  Tasks& tasks = engine_.GetTasks();
+  // Held in a shared slot: the calls the queue carries must be copyable. Dropped unopened at shutdown.
+  auto opened = std::make_shared<std::unique_ptr<AudioDevice>>();
+  tasks.Executor().Post([this, &tasks, opened, open = std::move(open)] {
+    *opened = open();
+    tasks.PostToMain([this, opened] { UseDevice(std::move(*opened)); });
+  });
 }
 
 void AudioSystem::SetMuted(bool muted) {
@@ -90,6 +102,7 @@ void AudioSystem::ReportStart(const AudioSource& source) {
 }
 
 void AudioSystem::EndOfFrame() {
+  mixer_.Update();
   device_->Advance(Time::UnscaledDeltaTime());
   if (recording_) recorder_.Flush();
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,9 @@ class AudioSystem : public EngineModule {
 
   /// Plays through `device` from now on (null: the headless device); voices and clips are kept.
   void UseDevice(std::unique_ptr<AudioDevice> device);
+  /// Calls `open` on a worker thread — finding no sound card can take a tenth of a second, which would
+  /// stall a frame — and plays through its device from the frame after it returns.
+  void UseDeviceOpenedOnWorker(std::function<std::unique_ptr<AudioDevice>()> open);
   const AudioDevice& Device() const { return *device_; }
   Mixer& GetMixer() { return mixer_; }
 
@@ -60,6 +64,7 @@ class AudioSystem : public EngineModule {
   void StartDevice();
   void EndOfFrame();
 
+  Engine& engine_;
   Mixer mixer_;
   std::unique_ptr<AudioDevice> device_;
   AudioRecorder recorder_;

@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <span>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ bool Mixer::SetSampleRate(int sampleRate) {
 void Mixer::Close() {
   if (!device_) return;
   // Voices have been destroyed by their owners by now, so no buffer is attached any more.
+  for (auto& [voice, stream] : streams_) alDeleteBuffers(kStreamBuffers, stream.buffers.data());
+  streams_.clear();
   for (auto& [id, entry] : buffers_) alDeleteBuffers(1, &entry.buffer);
   buffers_.clear();
   alcMakeContextCurrent(nullptr);
@@ -133,6 +136,7 @@ void Mixer::DestroyVoice(Voice voice) {
   if (!device_ || !voice) return;
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, 0);
+  DropStream(voice);
   alDeleteSources(1, &voice);
 }
 
@@ -176,15 +180,119 @@ void Mixer::PruneBuffers() {
 void Mixer::SetClip(Voice voice, const std::shared_ptr<AudioClip>& clip) {
   if (!device_ || !voice) return;
   alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  // The loop flag lives in the stream while one plays (a queue must not loop in OpenAL), else in the source.
+  ALint looping = AL_FALSE;
+  alGetSourcei(voice, AL_LOOPING, &looping);
+  if (auto it = streams_.find(voice); it != streams_.end()) looping = it->second.loop ? AL_TRUE : AL_FALSE;
+  DropStream(voice);
+  if (clip && clip->IsStreamed()) {
+    Stream& stream = streams_[voice];
+    stream.clip = clip;
+    stream.loop = looping == AL_TRUE;
+    stream.reader = std::make_unique<AudioStreamReader>(clip->StreamFile(), clip->Channels());
+    alGenBuffers(kStreamBuffers, stream.buffers.data());
+    alSourcei(voice, AL_LOOPING, AL_FALSE);
+    return;
+  }
+  alSourcei(voice, AL_LOOPING, looping);
   alSourcei(voice, AL_BUFFER, ALint(clip && !clip->Samples().empty() ? BufferFor(clip) : 0));
 }
 
+void Mixer::DropStream(Voice voice) {
+  auto it = streams_.find(voice);
+  if (it == streams_.end()) return;
+  alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  alDeleteBuffers(kStreamBuffers, it->second.buffers.data());
+  streams_.erase(it);
+}
+
+bool Mixer::QueueStreamBuffer(Voice voice, Stream& stream, unsigned buffer) {
+  if (stream.ended || !stream.reader) return false;
+  const int channels = stream.clip->Channels();
+  const auto want = std::size_t(stream.clip->SampleRate() * kStreamQueueSeconds / kStreamBuffers);
+  std::vector<std::int16_t> read(want * std::size_t(channels));
+  std::size_t got = 0;
+  bool seeked = false;
+  while (got < want) {
+    const std::size_t n = stream.reader->Read(std::span(read).subspan(got * std::size_t(channels)));
+    got += n;
+    if (got == want) break;
+    // The file's end: a loop goes on from its start, anything else ends here. A file that gives
+    // nothing right after a seek is broken: it ends rather than spinning.
+    if (!stream.loop || (n == 0 && seeked) || !stream.reader->Seek(0)) {
+      stream.ended = true;
+      break;
+    }
+    seeked = true;
+  }
+  if (got == 0) return false;
+  // Mono goes in as two equal channels, as for clips held whole.
+  streamScratch_.resize(got * 2);
+  for (std::size_t i = 0; i < got; ++i) {
+    streamScratch_[2 * i] = read[i * std::size_t(channels)];
+    streamScratch_[2 * i + 1] = read[i * std::size_t(channels) + std::size_t(channels - 1)];
+  }
+  alBufferData(buffer, AL_FORMAT_STEREO16, streamScratch_.data(), ALsizei(streamScratch_.size() * sizeof(std::int16_t)),
+               stream.clip->SampleRate());
+  alSourceQueueBuffers(voice, 1, &buffer);
+  stream.queuedFrames.push_back(got);
+  return true;
+}
+
+void Mixer::StartStream(Voice voice, Stream& stream) {
+  alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  stream.queuedFrames.clear();
+  const auto frames = std::int64_t(stream.clip->Frames());
+  stream.headFrame = frames > 0 ? std::clamp<std::int64_t>(stream.startFrame, 0, frames - 1) : 0;
+  stream.startFrame = 0;
+  stream.ended = !stream.reader || !stream.reader->IsOpen() || !stream.reader->Seek(stream.headFrame);
+  for (unsigned buffer : stream.buffers)
+    if (!QueueStreamBuffer(voice, stream, buffer)) break;
+  stream.playing = !stream.queuedFrames.empty();
+  if (stream.playing) alSourcePlay(voice);
+}
+
+void Mixer::Update() {
+  if (!device_) return;
+  for (auto& [voice, stream] : streams_) {
+    if (!stream.playing) continue;
+    ALint processed = 0;
+    alGetSourcei(voice, AL_BUFFERS_PROCESSED, &processed);
+    const auto frames = std::int64_t(stream.clip->Frames());
+    for (; processed > 0 && !stream.queuedFrames.empty(); --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(voice, 1, &buffer);
+      stream.headFrame = (stream.headFrame + std::int64_t(stream.queuedFrames.front())) % std::max<std::int64_t>(frames, 1);
+      stream.queuedFrames.pop_front();
+      QueueStreamBuffer(voice, stream, buffer);
+    }
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    // A frame that stalled longer than the queue lets the source run dry: it goes on where it stopped.
+    if (state != AL_PLAYING && state != AL_PAUSED) {
+      if (stream.queuedFrames.empty()) stream.playing = false;
+      else alSourcePlay(voice);
+    }
+  }
+}
+
 void Mixer::Play(Voice voice) {
-  if (device_ && voice) alSourcePlay(voice);
+  if (!device_ || !voice) return;
+  if (auto it = streams_.find(voice); it != streams_.end()) StartStream(voice, it->second);
+  else alSourcePlay(voice);
 }
 
 void Mixer::Stop(Voice voice) {
-  if (device_ && voice) alSourceStop(voice);
+  if (!device_ || !voice) return;
+  alSourceStop(voice);
+  if (auto it = streams_.find(voice); it != streams_.end()) {
+    alSourcei(voice, AL_BUFFER, 0);
+    it->second.queuedFrames.clear();
+    it->second.playing = false;
+  }
 }
 
 void Mixer::SetGain(Voice voice, float gain) {
@@ -196,25 +304,45 @@ void Mixer::SetPitch(Voice voice, float pitch) {
 }
 
 void Mixer::SetLooping(Voice voice, bool loop) {
-  if (device_ && voice) alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (!device_ || !voice) return;
+  if (auto it = streams_.find(voice); it != streams_.end()) it->second.loop = loop;
+  else alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 bool Mixer::IsPlaying(Voice voice) const {
   if (!device_ || !voice) return false;
   ALint state = AL_STOPPED;
   alGetSourcei(voice, AL_SOURCE_STATE, &state);
+  if (auto it = streams_.find(voice); it != streams_.end())
+    return it->second.playing && (state == AL_PLAYING || !it->second.queuedFrames.empty());
   return state == AL_PLAYING;
 }
 
 double Mixer::Position(Voice voice) const {
   if (!device_ || !voice) return 0;
+  if (auto it = streams_.find(voice); it != streams_.end()) {
+    const Stream& stream = it->second;
+    const double rate = stream.clip->SampleRate();
+    if (!stream.playing) return double(stream.startFrame) / rate;
+    ALint offset = 0;  // frames into the queue
+    alGetSourcei(voice, AL_SAMPLE_OFFSET, &offset);
+    const auto frames = std::max<std::int64_t>(std::int64_t(stream.clip->Frames()), 1);
+    return double((stream.headFrame + offset) % frames) / rate;
+  }
   ALfloat seconds = 0;
   alGetSourcef(voice, AL_SEC_OFFSET, &seconds);
   return seconds;
 }
 
 void Mixer::SetPosition(Voice voice, double seconds) {
-  if (device_ && voice) alSourcef(voice, AL_SEC_OFFSET, ALfloat(std::max(0.0, seconds)));
+  if (!device_ || !voice) return;
+  if (auto it = streams_.find(voice); it != streams_.end()) {
+    Stream& stream = it->second;
+    stream.startFrame = std::int64_t(std::max(0.0, seconds) * stream.clip->SampleRate());
+    if (stream.playing) StartStream(voice, stream);
+    return;
+  }
+  alSourcef(voice, AL_SEC_OFFSET, ALfloat(std::max(0.0, seconds)));
 }
 
 }  // namespace engine

@@ -1,14 +1,19 @@
 // Mixer: OpenAL Soft run as a loopback device, so the mix is rendered on demand into a buffer (by
 // the audio device's thread, or by the headless device inside the frame) instead of by a thread of
-// its own. Voices are OpenAL sources; clips are uploaded once per mixer and shared by voices.
-// Everything but Render runs on the main thread.
+// its own. Voices are OpenAL sources; clips are uploaded once per mixer and shared by voices, except
+// streamed clips (music), which a voice reads from their file into a few queued buffers that Update
+// refills every frame. Everything but Render runs on the main thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream_reader.h"
 
 namespace engine {
 
@@ -54,10 +59,30 @@ class Mixer {
   /// Playback position in seconds of the clip.
   double Position(Voice voice) const;
   void SetPosition(Voice voice, double seconds);
+  /// Refills the buffers of playing streamed clips; once a frame (the audio system calls it).
+  void Update();
+
+  /// Seconds of a streamed clip queued ahead of what is heard: how long a frame may stall.
+  static constexpr double kStreamQueueSeconds = 1.0;
 
  private:
   unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
   void PruneBuffers();
+
+  static constexpr int kStreamBuffers = 4;
+  struct Stream {
+    std::shared_ptr<AudioClip> clip;
+    std::unique_ptr<AudioStreamReader> reader;
+    std::array<unsigned, kStreamBuffers> buffers{};
+    std::deque<std::size_t> queuedFrames;  // frames of each queued buffer, the one heard first at the front
+    std::int64_t headFrame = 0;            // clip frame where the front buffer starts
+    std::int64_t startFrame = 0;           // where the next Play starts
+    bool loop = false, playing = false, ended = false;
+  };
+  void StartStream(Voice voice, Stream& stream);
+  void DropStream(Voice voice);
+  /// Queues one more buffer of the stream; false once it has nothing more to give.
+  bool QueueStreamBuffer(Voice voice, Stream& stream, unsigned buffer);
 
   struct ClipBuffer {
     std::weak_ptr<AudioClip> clip;
@@ -68,6 +93,8 @@ class Mixer {
   int sampleRate_ = 0;
   int resampler_ = -1;
   std::unordered_map<std::uint64_t, ClipBuffer> buffers_;
+  std::unordered_map<Voice, Stream> streams_;
+  std::vector<std::int16_t> streamScratch_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/backend/null/null_audio_device.h"
+#include "engine/core/inline_executor.h"
 #include "engine/core/time.h"
 #include "tests/engine/audio/audio_test_util.h"
 #include "tests/support/engine_fixture.h"
@@ -93,6 +94,29 @@ TEST_F(AudioSystemTest, ADeviceChangeKeepsPlayingVoices) {
   audio.StartCapture();
   Step(6);
   EXPECT_EQ(audio.TakeCapture().size(), 2u * 4410u);
+}
+
+TEST_F(AudioSystemTest, ADeviceOpenedOnAWorkerTakesOverInALaterFrameAndVoicesPlayOn) {
+  auto executor = std::make_unique<engine::InlineExecutor>(engine::InlineExecutor::Mode::Deferred);
+  engine::InlineExecutor& jobs = *executor;
+  engine.GetTasks().UseExecutor(std::move(executor));
+  auto& source = scene.CreateObject("Speaker").AddComponent<engine::AudioSource>();
+  source.SetClip(Sine("tone", 440, 2));
+  source.Play();
+  audio.UseDeviceOpenedOnWorker([] { return std::make_unique<engine::NullAudioDevice>(44100); });
+  Step(2);
+  EXPECT_EQ(audio.Device().SampleRate(), 48000) << "the frames go on on the old device while the worker looks";
+  jobs.RunPending();
+  EXPECT_EQ(audio.Device().SampleRate(), 48000) << "handed over on the main thread only";
+  Step();
+  EXPECT_EQ(audio.Device().SampleRate(), 44100);
+  EXPECT_TRUE(source.IsPlaying());
+  // No device at all: the game plays on silently at the headless rate.
+  audio.UseDeviceOpenedOnWorker([] { return std::unique_ptr<engine::AudioDevice>(); });
+  jobs.RunPending();
+  Step();
+  EXPECT_EQ(audio.Device().SampleRate(), 48000);
+  EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace
