@@ -1,10 +1,13 @@
 #include "game/flow/initial_loading_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace flow {
 
@@ -23,10 +26,21 @@ void InitialLoadingManager::Awake() {
 
 void InitialLoadingManager::Start() { StartRoutine(Loading()); }
 
+void InitialLoadingManager::Update() {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastFrame_ == std::chrono::steady_clock::time_point{}) firstFrame_ = now;
+  else longestFrameMs_ = std::max(longestFrameMs_, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  lastFrame_ = now;
+}
+
 void InitialLoadingManager::OnDestroy() {
   if (listening_ && engine::Engine::Exists()) engine::Engine::Current().sceneLoaded.RemoveListener(sceneChangedListener_);
   listening_ = false;
   loadingFadeOutTween_.Kill();
+  barFadeTween_.Kill();
+  logoMoveTween_.Kill();
+  logoScaleTween_.Kill();
+  LandLogo();  // never leave the menu without its logo
 }
 
 void InitialLoadingManager::UpdateProgressFillByPercent(float ratio) {
@@ -93,6 +107,7 @@ engine::Routine InitialLoadingManager::HandOverRoutine(std::string sceneName) {
   if (gameCanvas && menuButtonGroup && handOver.giveScreenData) handOver.giveScreenData(*menuButtonGroup, *gameCanvas);
   FadeOut();
   if (gameCanvas && initialLoadingCanvasObject) initialLoadingCanvasObject->SetParent(gameCanvas);
+  FlyLogoToMenu();
   engine::SceneObject* holder = gameScene.Find("GameBaseHolder");
   if (menuScreen) {
     if (holder) menuScreen->SetParent(holder);
@@ -105,16 +120,56 @@ engine::Routine InitialLoadingManager::HandOverRoutine(std::string sceneName) {
   if (menuScreen) menuScreen->SetAsFirstSibling();
 }
 
+void InitialLoadingManager::FlyLogoToMenu() {
+  if (barGroup) barFadeTween_ = engine::Tween::Fade(*barGroup, {.to = 0, .duration = kBarFadeDuration, .ease = engine::Ease::OutQuad});
+  if (!loadingLogo || !menuLogo) return;
+  engine::Image* menuImage = menuLogo->GetComponent<engine::Image>();
+  if (menuImage) menuImage->SetEnabled(false);
+  logoFlying_ = true;
+  // Both pictures are the same logo: landed on the menu's one, the loading one goes without a visible change.
+  engine::UiRect& from = loadingLogo->Rect();
+  const engine::UiRect& to = menuLogo->Rect();
+  const auto fromCorners = from.WorldCorners(), toCorners = to.WorldCorners();
+  const float fromWidth = engine::Vec2::Distance(fromCorners[3], fromCorners[0]);
+  const float toWidth = engine::Vec2::Distance(toCorners[3], toCorners[0]);
+  const float factor = fromWidth > 0 ? toWidth / fromWidth : 1;
+  const engine::Vec2 toCentre = (toCorners[0] + toCorners[2]) * 0.5f;
+  const engine::Vec2 fromCentre = (fromCorners[0] + fromCorners[2]) * 0.5f;
+  const engine::Vec3 target = from.Position() + engine::Vec3{toCentre.x - fromCentre.x, toCentre.y - fromCentre.y, 0};
+  const engine::Vec3 scale{from.localScale.x * factor, from.localScale.y * factor, from.localScale.z};
+  // Quick to leave the game buttons' row, soft to land.
+  logoScaleTween_ = engine::Tween::Scale(from, {.to = scale, .duration = kLogoFlightDuration, .ease = engine::Ease::OutCubic});
+  logoMoveTween_ = engine::Tween::Move(
+      from, {.to = target, .duration = kLogoFlightDuration, .ease = engine::Ease::OutCubic, .onComplete = [this] { LandLogo(); }});
+}
+
+void InitialLoadingManager::LandLogo() {
+  if (!logoFlying_) return;
+  logoFlying_ = false;
+  // The loading logo stays on top of the veil until the canvas goes: the same picture in the same place.
+  if (menuLogo)
+    if (auto* image = menuLogo->GetComponent<engine::Image>()) image->SetEnabled(true);
+}
+
+void InitialLoadingManager::LogLoadingFrames() const {
+  // Real time, so the figures say how smooth the start was on this machine (a headless run steps fixed frames).
+  const double total = std::chrono::duration<double, std::milli>(lastFrame_ - firstFrame_).count();
+  engine::Log::Info("startup: the menu took over {:.0f} ms after the loading screen's first frame; longest frame {:.1f} ms",
+                    total, longestFrameMs_);
+}
+
 void InitialLoadingManager::FadeOut() {
   if (!canvasGroup) return;
   loadingFadeOutTween_ = engine::Tween::Fade(*canvasGroup, {.to = 0, .duration = 1.2f, .ease = engine::Ease::OutQuad,
                                                              .onComplete = [this] {
                                                                engine::Log::Info("--- loadingFadeOutTween.onComplete");
+                                                               LogLoadingFrames();
                                                                loadingFadeOutTween_.Kill();
                                                                if (initialLoadingCanvasObject) {
                                                                  initialLoadingCanvasObject->SetActive(false);
                                                                  initialLoadingCanvasObject->Destroy();
                                                                }
+                                                               if (handOver.loadingCanvasGone) handOver.loadingCanvasGone();
                                                                Owner().Destroy();
                                                              }});
 }

@@ -2,11 +2,11 @@
 // randomised steps while the game scene loads in the background, lets the scene become active, then
 // hands the menu screen and its own loading canvas over to it, fades the canvas out and removes itself.
 // Scene fields: menuScreen, menuButtonGroup, progressFillMask (carries the RectMask over the bar's fill),
-// progressFill,
-// initialLoadingCanvasObject, canvasGroup, gameSceneBuilder, and the hand-over hooks to the menu (the menu
-// lives above this library, so the scene wires its calls in).
+// progressFill, initialLoadingCanvasObject, canvasGroup, the logo and bar of the cross-fade, gameSceneBuilder,
+// and the hand-over hooks to the menu (the menu lives above this library, so the scene wires its calls in).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <functional>
@@ -28,6 +28,9 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
  public:
   static constexpr std::uint32_t MinProgressStepCount = 8;
   static constexpr float LoadingStepDuration = 0.1f;
+  /// Seconds the logo takes to fly into the menu's logo, and the bar to fade, at the hand-over.
+  static constexpr float kLogoFlightDuration = 0.5f;
+  static constexpr float kBarFadeDuration = 0.25f;
 
   /// What the hand-over does with the menu, set by the scene that builds the menu.
   struct HandOver {
@@ -39,6 +42,8 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
     std::function<void(float)> storeMainCanvasScaleFactor;
     /// The menu's onInitialLoadingFinished.
     std::function<void()> loadingFinished;
+    /// Called once the loading canvas is gone: what only it showed may leave memory.
+    std::function<void()> loadingCanvasGone;
   };
 
   engine::Ref<engine::SceneObject> menuScreen;
@@ -49,6 +54,12 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
   engine::Ref<engine::SceneObject> progressFill;
   engine::Ref<engine::SceneObject> initialLoadingCanvasObject;
   engine::Ref<engine::CanvasGroup> canvasGroup;
+  /// The loading screen's logo, outside `canvasGroup` (optional): at the hand-over it flies into the
+  /// place of `menuLogo`, which is hidden until it has landed, so one logo turns into the menu's.
+  engine::Ref<engine::SceneObject> loadingLogo;
+  engine::Ref<engine::SceneObject> menuLogo;
+  /// The progress bar inside `canvasGroup` (optional): faded out first, so it never shows over the menu.
+  engine::Ref<engine::CanvasGroup> barGroup;
   /// Builds the game scene ("scene 1") with its roots inactive.
   SceneLoadOperation::Builder gameSceneBuilder;
   HandOver handOver;
@@ -72,6 +83,7 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -79,13 +91,21 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
   engine::Routine HandOverRoutine(std::string sceneName);
   void OnActiveSceneChanged(engine::Scene& scene);
   void FadeOut();
+  void FlyLogoToMenu();
+  void LandLogo();
+  void LogLoadingFrames() const;
 
   std::unique_ptr<SceneLoadOperation> load_;
   engine::ListenerId sceneChangedListener_{};
   bool listening_ = false;
   engine::Scene* startupScene_ = nullptr;
   engine::Tween loadingFadeOutTween_;
+  engine::Tween barFadeTween_, logoMoveTween_, logoScaleTween_;
+  bool logoFlying_ = false;
   float displayedRatio_ = 0;
+  // Real time of the loading screen's frames, for the log line when the menu takes over.
+  std::chrono::steady_clock::time_point firstFrame_{}, lastFrame_{};
+  double longestFrameMs_ = 0;
 };
 
 }  // namespace flow

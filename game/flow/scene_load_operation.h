@@ -1,5 +1,6 @@
 // SceneLoadOperation: a scene loaded in the background with its activation held back. The scene's builder
-// makes every root inactive and configures it (progress 0.9); once activation is allowed every root is
+// makes every root inactive and configures it while its pictures decode on worker threads (progress 0.9
+// once they are all decoded); once activation is allowed every root is
 // activated (Awake runs with every field configured), the scene it replaces is unloaded (what is kept alive
 // across loads stays), progress reaches 1 and the engine's sceneLoaded is raised.
 #pragma once
@@ -33,6 +34,9 @@ class SceneLoadOperation {
   engine::Routine Run();
 
  private:
+  /// Seconds of real time the load waits for worker decodes before it finishes them itself.
+  static constexpr double kMaxDecodeWait = 5;
+
   std::string sceneName_;
   Builder builder_;
   engine::Scene* replaced_;

@@ -272,8 +272,14 @@ void SdlRenderDevice::SetVSync(bool on) {
 }
 
 void SdlRenderDevice::Present() {
-  if (surface_) SDL_RenderFlush(renderer_);  // headless: the frame is finished in the surface
-  else SDL_RenderPresent(renderer_);
+  if (surface_) {
+    SDL_RenderFlush(renderer_);  // headless: the frame is finished in the surface
+    return;
+  }
+  // The window opens hidden and shows with its first real frame, so nobody sees it black or half drawn.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN)) SDL_ShowWindow(window);
+  SDL_RenderPresent(renderer_);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::Read(int width, int height) {
