@@ -60,6 +60,7 @@ void PaintingPuzzleLevel::StartLevel(int level) {
     auto& image = o.AddComponent<engine::Image>();
     image.sprite = sprite;
     image.material = material;
+    image.alphaHitTestMinimumThreshold = 0.5f;  // from the first frame on, before the piece's own start
     auto& item = o.AddComponent<PaintingPuzzleItem>();
     item.image = &image;
     board->pieces.emplace_back(&item);
