@@ -39,6 +39,9 @@ class RenderDevice {
   virtual void SetVSync(bool on) = 0;
   /// Shows the frame (a window) or finishes drawing it into the output (headless).
   virtual void Present() = 0;
+  /// True when the output still holds the last frame after Present and clips exactly, so the next frame
+  /// may redraw only what changed (a window whose driver copies its picture out when showing it).
+  virtual bool KeepsPicture() const { return false; }
   /// The pixels of the output as they are now, bottom row first.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
   /// Redirects drawing into an offscreen target of this size until EndTarget; false if unsupported.

@@ -1,6 +1,7 @@
 #include "engine/gfx/frame_record.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -98,6 +99,92 @@ void FrameRecord::Replay(RenderDevice& device) const {
         break;
     }
   }
+}
+
+Rect FrameRecord::BoundsOf(const Call& draw) const {
+  Vec2 lo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}, hi{-lo.x, -lo.y};
+  for (std::uint32_t i = 0; i < draw.vertexCount; ++i) {
+    const Vec2 p = vertices_[draw.firstVertex + i].position;
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    // A NaN point: no bounds can be trusted.
+    if (std::isnan(p.x) || std::isnan(p.y)) return {-1e30f, -1e30f, 2e30f, 2e30f};
+  }
+  if (draw.vertexCount == 0) return {};
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool FrameRecord::ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) const {
+  areas.Reset(size_);
+  if (!started_ || !shown.started_ || !(clear_ == shown.clear_) || size_ != shown.size_ || clear_.a < 1 ||
+      calls_.size() != shown.calls_.size())
+    return false;
+  const Rect output{0, 0, size_.x, size_.y};
+  Rect clip = output, shownClip = output;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Call &a = calls_[i], &b = shown.calls_[i];
+    if (a.kind != b.kind) return false;
+    if (a.kind != Call::Kind::Draw) {
+      clip = a.kind == Call::Kind::Clip ? a.clip : output;
+      shownClip = b.kind == Call::Kind::Clip ? b.clip : output;
+      // What a moved clip lets through, or no longer does, lies within one of the two.
+      if (!(clip == shownClip)) {
+        areas.Add(ChangedAreas::Intersect(clip, output));
+        areas.Add(ChangedAreas::Intersect(shownClip, output));
+      }
+      continue;
+    }
+    const auto points = std::span(vertices_).subspan(a.firstVertex, a.vertexCount);
+    const auto shownPoints = std::span(shown.vertices_).subspan(b.firstVertex, b.vertexCount);
+    const bool same = a.texture == b.texture && a.version == b.version && a.filter == b.filter &&
+                      a.indexCount == b.indexCount && a.vertexCount == b.vertexCount &&
+                      std::equal(points.begin(), points.end(), shownPoints.begin(), shownPoints.end(),
+                                 [](const RenderVertex& p, const RenderVertex& q) {
+                                   return p.position.x == q.position.x && p.position.y == q.position.y &&
+                                          p.color == q.color && p.uv.x == q.uv.x && p.uv.y == q.uv.y;
+                                 }) &&
+                      std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                                 shown.indices_.begin() + b.firstIndex);
+    if (same) continue;
+    areas.Add(ChangedAreas::Intersect(BoundsOf(a), clip));
+    areas.Add(ChangedAreas::Intersect(shown.BoundsOf(b), shownClip));
+  }
+  return true;
+}
+
+void FrameRecord::ReplayWithin(RenderDevice& device, const std::vector<Rect>& areas) const {
+  const Color32 clear = ToColor32(clear_);
+  const int quadIndices[] = {0, 1, 2, 0, 2, 3};
+  for (const Rect& area : areas) {
+    device.SetClip(&area);
+    // An opaque fill of the clear colour is the clear, within the area.
+    const RenderVertex quad[] = {{area.Min(), clear, {}},
+                                 {{area.x, area.y + area.height}, clear, {}},
+                                 {area.Max(), clear, {}},
+                                 {{area.x + area.width, area.y}, clear, {}}};
+    device.Draw(nullptr, quad, quadIndices);
+    Rect clip = area;
+    for (const Call& c : calls_) {
+      switch (c.kind) {
+        case Call::Kind::Clip:
+          clip = ChangedAreas::Intersect(c.clip, area);
+          device.SetClip(&clip);
+          break;
+        case Call::Kind::NoClip:
+          clip = area;
+          device.SetClip(&clip);
+          break;
+        case Call::Kind::Draw: {
+          const Rect reach = ChangedAreas::Intersect(BoundsOf(c), clip);
+          if (reach.width <= 0 || reach.height <= 0) break;  // nothing of it is in this area
+          device.Draw(c.texture, std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
+                      std::span(indices_).subspan(c.firstIndex, c.indexCount));
+          break;
+        }
+      }
+    }
+  }
+  device.SetClip(nullptr);
 }
 
 }  // namespace engine

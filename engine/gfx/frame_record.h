@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/render_device.h"
+#include "engine/gfx/changed_areas.h"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ class FrameRecord {
   static constexpr int kSlowColourLevels = 24;
   /// Sends the recorded calls to `device`, the clear first.
   void Replay(RenderDevice& device) const;
+  /// Collects where this frame differs from `shown` (a changed draw's old and new bounds within their
+  /// clips, both of a changed clip); false when the frames do not line up call for call, or the clear
+  /// colour is not opaque: such a frame is drawn in full.
+  bool ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) const;
+  /// Redraws only `areas` on an output that still holds the frame shown before: each area cleared,
+  /// then every call that reaches into it, clipped to it.
+  void ReplayWithin(RenderDevice& device, const std::vector<Rect>& areas) const;
   /// Empties the record: it matches no frame.
   void Clear();
   /// Draw calls recorded.
@@ -48,6 +56,8 @@ class FrameRecord {
     std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     bool operator==(const Call&) const = default;
   };
+  /// The bounds of a draw's points (pixels).
+  Rect BoundsOf(const Call& draw) const;
   bool started_ = false;
   Color clear_;
   Vec2 size_;

@@ -44,8 +44,22 @@ bool Renderer::SubmitRecorded() {
   const FrameMotion motion = record_.MotionFrom(sent_, pacer_.SlowPixels());
   pacer_.Drawn(motion);
   if (motion == FrameMotion::Still) return false;
-  record_.Replay(*device_);
+  const Vec2 size = device_->OutputSize();
+  // Past half the screen, a partial redraw saves little over clearing and drawing it all.
+  if (device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.5f) {
+    record_.ReplayWithin(*device_, changed_.Rects());
+    pixelsSent_ = int(changed_.ShareOfOutput() * size.x * size.y);
+  } else {
+    record_.Replay(*device_);
+    pixelsSent_ = int(size.x * size.y);
+  }
   std::swap(record_, sent_);
+  return true;
+}
+
+bool Renderer::RedrawSentInFull() {
+  if (sent_.Draws() == 0) return false;
+  sent_.Replay(*device_);
   return true;
 }
 

@@ -30,12 +30,16 @@ class Renderer {
   /// Starts a frame cleared to `clear` whose calls are kept until SubmitRecorded.
   void BeginRecorded(Color clear);
   /// Sends the recorded frame to the device unless it repeats the last frame sent exactly; true when sent.
-  /// The pacer learns how it moved.
+  /// The pacer learns how it moved. On a device that keeps its picture, a frame that changed in small
+  /// parts redraws only those.
   bool SubmitRecorded();
   /// How often recorded frames are drawn and how long a still picture's loop may wait.
   FramePacer& Pacer() { return pacer_; }
   /// The next recorded frame is sent even if it repeats the last one (the shown picture was lost).
   void ForgetSentFrame() { sent_.Clear(); }
+  /// Draws the last frame sent again, in full (to check a frame redrawn in parts against); false when
+  /// none was sent.
+  bool RedrawSentInFull();
   /// Ends a frame: forgets effect outputs no graphic used.
   void End();
 
@@ -59,6 +63,8 @@ class Renderer {
   EffectCache& Effects() { return effects_; }
   /// Draw calls since Begin.
   int DrawCalls() const { return drawCalls_; }
+  /// Output pixels the last sent frame redrew (all of them, or the changed areas').
+  int PixelsSent() const { return pixelsSent_; }
 
  private:
   void SetDeviceClip(const Rect* pixels);
@@ -72,6 +78,8 @@ class Renderer {
   bool recording_ = false;
   FrameRecord record_, sent_;
   FramePacer pacer_;
+  ChangedAreas changed_;
+  int pixelsSent_ = 0;
 };
 
 }  // namespace engine

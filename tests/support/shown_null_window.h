@@ -12,6 +12,7 @@ namespace testing_support {
 
 class ShownNullWindow : public engine::NullWindow {
  public:
+  using NullWindow::NullWindow;
   bool HasDisplay() const override { return true; }
   bool TakeRedrawRequest() override { return std::exchange(lostPicture, false); }
   /// Set to pretend the window was uncovered: the next frame is drawn again.

@@ -72,6 +72,28 @@ void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, std::string name)
     : renderer_(renderer), surface_(surface), name_(std::move(name)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // SDL's software renderer shifts a scaled copy that a clip cuts by a pixel, so it always draws whole
+  // frames; an accelerated window redraws only what changed when its driver copies the picture out.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+  keepsPicture_ = !surface_ && !software && ProbeKeepsPicture();
+  if (!surface_)
+    Log::Info("renderer: the window {} its picture between frames: {}", keepsPicture_ ? "keeps" : "does not keep",
+              keepsPicture_ ? "a frame redraws only what changed" : "every frame is drawn in full");
+}
+
+bool SdlRenderDevice::ProbeKeepsPicture() {
+  // Three near-black frames, before the first real one: the picture is kept when, nothing drawn since
+  // the last was shown, the output still reads as that last one (swapped buffers hold an older one).
+  for (Uint8 shade : {1, 2, 3}) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, shade, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
+  std::uint8_t pixel[4] = {};
+  const SDL_Rect corner{0, 0, 1, 1};
+  if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
+  return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 3;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {

@@ -25,6 +25,7 @@ class SdlRenderDevice : public RenderDevice {
   void Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) override;
   void SetVSync(bool on) override;
   void Present() override;
+  bool KeepsPicture() const override { return keepsPicture_; }
   std::shared_ptr<Texture> ReadPixels() override;
   bool BeginTarget(int width, int height) override;
   void EndTarget(Texture& into) override;
@@ -33,6 +34,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* Upload(Texture& texture);
   bool DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v, std::span<const int> indices);
   float TargetHeight() const;
+  bool ProbeKeepsPicture();
   std::shared_ptr<Texture> Read(int width, int height);
 
   SDL_Renderer* renderer_;
@@ -42,6 +44,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* target_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool targetActive_ = false;
+  bool keepsPicture_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Vertex> split_;  // large triangles cut into small ones

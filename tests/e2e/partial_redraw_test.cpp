@@ -1,0 +1,71 @@
+// The real game in a shown window that keeps its picture (drawn exactly on the CPU, as a driver's scissor
+// clips exactly): a frame that changes in parts redraws only
+// those parts, and after many such frames the screen holds exactly what a full redraw draws — on the
+// idle menu (drifting clouds, wobbling buttons) and through the opening of a Jigsaw level.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/shell/base/game_type.h"
+#include "tests/support/kept_picture_device.h"
+#include "tests/support/real_game_fixture.h"
+#include "tests/support/shown_null_window.h"
+
+namespace {
+
+using testing_support::FirstDifference;
+
+class PartialRedrawTest : public testing_support::RealGameFixture {
+ protected:
+  /// Steps `frames` frames; returns how many presented frames redrew only parts of the screen.
+  int PartialFramesOver(int frames) {
+    const engine::Vec2 size = ui.Device().OutputSize();
+    int partial = 0;
+    for (int i = 0; i < frames; ++i) {
+      const int before = ui.FramesPresented();
+      Step();
+      if (ui.FramesPresented() > before && ui.GetRenderer().PixelsSent() < int(size.x * size.y)) ++partial;
+    }
+    return partial;
+  }
+  /// What is on screen equals the frame it shows drawn in full.
+  void ExpectShownIsFullRedraw(const char* when) {
+    auto shownPixels = ui.Device().ReadPixels();
+    ASSERT_TRUE(ui.GetRenderer().RedrawSentInFull());
+    auto full = ui.Device().ReadPixels();
+    ASSERT_TRUE(shownPixels && full);
+    EXPECT_EQ(FirstDifference(*shownPixels, *full), "") << when << ": the picture redrawn in parts differs";
+  }
+};
+
+TEST_F(PartialRedrawTest, TheMenuAndALevelRedrawnInPartsShowExactlyAFullRedraw) {
+  StartGame();
+  ui::MenuAnimation* menu = WaitForMenu();
+  ASSERT_TRUE(menu);
+  // A small output: the exact CPU device is slow.
+  ui.UseWindow(std::make_unique<testing_support::ShownNullWindow>(engine::Vec2{640, 360}));
+  ui.UseDevice(std::make_unique<testing_support::KeptPictureDevice>(engine::Vec2{640, 360}));
+  Step(60);  // the menu's entry settles
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_GE(PartialFramesOver(40), 10) << "the idle menu redraws only what moves, 30 times a second";
+    ExpectShownIsFullRedraw("the idle menu");
+  }
+
+  engine::SceneObject* button = MenuButtonOf(*menu, shell::Jigsaw);
+  ASSERT_TRUE(button);
+  Tap(*button);
+  ui::LevelScreen* screen = WaitForLevelScreen(shell::Jigsaw);
+  ASSERT_TRUE(screen);
+  Step(60);
+  ExpectShownIsFullRedraw("the level screen");
+  Tap(screen->levelItems[0]->Owner());
+  // The tile's zoom, the level's pieces flying out, the pieces settling.
+  int partial = 0;
+  for (int round = 0; round < 6; ++round) {
+    partial += PartialFramesOver(40);
+    ExpectShownIsFullRedraw("the level opening");
+  }
+  EXPECT_GT(partial, 0) << "pieces moving over a still board redraw only where they move";
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// A device whose output keeps its picture between frames, as a window does whose driver copies the
+// picture out when showing it: drawn on the CPU, every pixel clipped exactly, so a frame that redraws
+// only its changed parts can be compared with a full redraw pixel for pixel. Slow: for small outputs.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/null/triangle_rasterizer.h"
+#include "engine/backend/render_device.h"
+
+namespace testing_support {
+
+class KeptPictureDevice : public engine::RenderDevice {
+ public:
+  explicit KeptPictureDevice(engine::Vec2 size) { SetOutputSize(int(size.x), int(size.y)); }
+
+  std::string Name() const override { return "kept picture"; }
+  engine::Vec2 OutputSize() const override { return {float(width_), float(height_)}; }
+  void SetOutputSize(int width, int height) override {
+    if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+    width_ = width;
+    height_ = height;
+    output_.assign(std::size_t(width) * std::size_t(height), engine::Color32{});
+    clip_ = {0, 0, width, height};
+  }
+  void Begin(engine::Color clear) override {
+    auto& pixels = target_ ? targetPixels_ : output_;
+    std::fill(pixels.begin(), pixels.end(), engine::ToColor32(clear));
+    SetClip(nullptr);
+  }
+  void SetClip(const engine::Rect* pixels) override {
+    const int w = target_ ? targetWidth_ : width_, h = target_ ? targetHeight_ : height_;
+    if (!pixels) {
+      clip_ = {0, 0, w, h};
+      return;
+    }
+    const int x0 = int(std::lround(pixels->x)), y0 = int(std::lround(pixels->y));
+    const int x1 = int(std::lround(pixels->x + pixels->width)), y1 = int(std::lround(pixels->y + pixels->height));
+    clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  void Draw(engine::Texture* texture, std::span<const engine::RenderVertex> vertices,
+            std::span<const int> indices) override {
+    const engine::Texture* drawn = texture ? &Uploaded(*texture) : nullptr;
+    if (target_)
+      engine::TriangleRasterizer::Draw({targetPixels_.data(), targetWidth_, targetHeight_}, drawn, vertices, indices,
+                                       clip_);
+    else
+      engine::TriangleRasterizer::Draw({output_.data(), width_, height_}, drawn, vertices, indices, clip_);
+  }
+  void SetVSync(bool) override {}
+  void Present() override {}
+  bool KeepsPicture() const override { return true; }
+  std::shared_ptr<engine::Texture> ReadPixels() override {
+    auto out = std::make_shared<engine::Texture>(width_, height_);
+    out->SetPixels(output_);
+    out->Apply();
+    return out;
+  }
+  bool BeginTarget(int width, int height) override {
+    if (width <= 0 || height <= 0) return false;
+    target_ = true;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    targetPixels_.assign(std::size_t(width) * std::size_t(height), engine::Color32{});
+    clip_ = {0, 0, width, height};
+    return true;
+  }
+  void EndTarget(engine::Texture& into) override {
+    if (!target_) return;
+    target_ = false;
+    if (into.Width() == targetWidth_ && into.Height() == targetHeight_) {
+      into.SetPixels(targetPixels_);
+      into.Apply();
+    }
+    SetClip(nullptr);
+  }
+
+ private:
+  /// The device's own copy of a texture, brought up to date with what was applied, as a GPU's is: pixels
+  /// written but not applied are not drawn.
+  static const engine::Texture& Uploaded(engine::Texture& texture) {
+    auto copy = std::static_pointer_cast<engine::Texture>(texture.rendererData);
+    engine::PixelRect area = texture.TakeUploadRect();
+    if (!copy || copy->Width() != texture.Width() || copy->Height() != texture.Height()) {
+      copy = std::make_shared<engine::Texture>(texture.Width(), texture.Height());
+      area = {0, 0, texture.Width(), texture.Height()};
+      texture.rendererData = copy;
+    }
+    copy->filter = texture.filter;
+    for (int y = area.y; y < area.y + area.height; ++y)
+      for (int x = area.x; x < area.x + area.width; ++x) copy->SetPixel(x, y, texture.GetPixel(x, y));
+    return *copy;
+  }
+
+  int width_ = 0, height_ = 0;
+  std::vector<engine::Color32> output_;
+  bool target_ = false;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  std::vector<engine::Color32> targetPixels_;
+  engine::PixelRect clip_;
+};
+
+}  // namespace testing_support
