@@ -43,8 +43,8 @@ void LevelItem::Subscribe() {
   if (subscribed_) return;
   subscribed_ = true;
   GameBus::StartGameEvent.AddListener(*this, [this] {
-    // The painting may change while the game runs: load it again next time.
-    if (gameIndex == shell::Painting) _isItemLoaded = false;
+    // The painting may change while the game runs, and a hidden tile needs no pictures: load it again next time.
+    if (gameIndex == shell::Painting) ReleasePainting();
   });
   GameBus::PageStopEvent.AddListener(*this, [this](int n) { CheckClostBtn(n); });
   GameBus::PageOpenEvent.AddListener(*this, [this](int n) { CheckPage(n); });
@@ -165,8 +165,17 @@ void LevelItem::ShowDoneStar() {
   Show(doneStar.Get(), save::SaveManager::IsLevelComplete(lastLevel->GameType, lastLevel->levelNum));
 }
 
+void LevelItem::ReleasePainting() {
+  _isItemLoaded = false;
+  tempTex.reset();
+  if (levelIcon) levelIcon->sprite = nullptr;
+  if (paintingOutline) paintingOutline->sprite = nullptr;
+}
+
 void LevelItem::CheckImg(int n) {
   if (n != levelNumber || gameIndex != shell::Painting) return;
+  // Saved during a game: the hidden tile shows the new painting when the level screen opens again.
+  if (!Owner().ActiveInHierarchy()) return ReleasePainting();
   tempTex.reset();
   if (paintingOutline) paintingOutline->sprite = Icon(shell::Painting, itemLevelIndex);
   ShowSavedPainting();

@@ -91,6 +91,8 @@ class LevelItem : public engine::Component {
   void LevelDepended(const content::SOLevel& record);
   /// Loads this level's saved painting into tempTex and shows it in levelIcon when there is one.
   void ShowSavedPainting();
+  /// Lets go of the painting tile's pictures (loaded again when the tile next shows).
+  void ReleasePainting();
   /// Shows doneStar when the loaded level has been completed.
   void ShowDoneStar();
   /// Shows the kind badge of a painting record; hides it for any other.

@@ -280,6 +280,21 @@ TEST_F(LevelScreenTest, PaintingTilesShowTheSavedColouringUnderTheLineDrawing) {
 
   GameBus::StartGameEvent.Invoke();
   EXPECT_FALSE(painted._isItemLoaded) << "painting tiles reload after a game";
+  // While the game runs the tiles hold no pictures, and a painting saved meanwhile waits for the screen.
+  for (ui::LevelItem* tile : {&painted, &plain}) {
+    EXPECT_EQ(tile->tempTex, nullptr);
+    EXPECT_EQ(tile->levelIcon->sprite, nullptr);
+    EXPECT_EQ(tile->paintingOutline->sprite, nullptr);
+  }
+  screen->Owner().SetActive(false);
+  GameBus::UpdateImages.Invoke(4);
+  EXPECT_EQ(plain.tempTex, nullptr) << "a hidden tile loads nothing";
+  screen->Owner().SetActive(true);
+  manager->ShowLevels(shell::Painting);
+  Step(3);
+  ASSERT_NE(plain.tempTex, nullptr) << "shown again: the saved painting is back";
+  EXPECT_EQ(plain.levelIcon->sprite->texture, plain.tempTex);
+  ASSERT_NE(painted.paintingOutline->sprite, nullptr);
 }
 
 TEST_F(LevelScreenTest, OtherGamesShowTheirIconAndBackgroundWithoutThePaintingFrame) {
