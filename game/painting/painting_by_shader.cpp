@@ -196,6 +196,10 @@ void PaintingByShader::OnPointerDown(engine::PointerEventData& data) {
   CopyTex(false);
   zoneColor_.a = 0;  // the stroke takes the zone under its first point
   lastBaked_.reset();
+  // A stroke still waiting for its physics step belongs to the last press: a new press starts its own
+  // (else its old position would choose the new stroke's zone).
+  StopRoutine(paint_);
+  paint_ = {};
   Painting(data.position);
   FindCollaborators();
   pencilSource_ = soundsManager

@@ -22,6 +22,30 @@ TEST_F(PaintingByShaderTest, StrokeLeavingItsZoneRendersNothingThereAndResumesOn
   EXPECT_EQ(Started().front(), "Draw3");
 }
 
+// A quick second press, while the first stroke still waits for its physics step, is a stroke of its
+// own: it takes the zone under its own first point (and takes one at all: the old stroke would see no
+// press in the frames it resumes in).
+TEST_F(PaintingByShaderTest, QuickSecondPressTakesItsOwnZone) {
+  Start();
+  surface->SetColor(kRed);
+  Pointer().PressAt(ScreenOf(100, 300), engine::PointerSource::Touch);
+  Step(3);
+  Pointer().MoveTo(ScreenOf(200, 300));
+  Step(3);
+  Pointer().Release();
+  Step(1, 0.0);  // a frame without a physics step: the stroke's routine is still waiting
+  surface->SetColor(kBlue);
+  Pointer().PressAt(ScreenOf(700, 300), engine::PointerSource::Touch);
+  Step(1, 0.0);  // and the press lands in another such frame
+  Pointer().MoveTo(ScreenOf(800, 300));
+  Step(4);
+  Pointer().Release();
+  Step(2);
+  EXPECT_EQ(At(750, 300), engine::ToColor32(kBlue));
+  EXPECT_EQ(At(150, 300), engine::ToColor32(kRed));
+  EXPECT_EQ(At(350, 300), original->GetPixel(350, 300));  // zone A took no blue on the way
+}
+
 TEST_F(PaintingByShaderTest, NoColourOrBlackPaintsNothing) {
   for (const std::optional<Color>& colour : {std::optional<Color>{}, std::optional<Color>{Color::Black()}}) {
     SCOPED_TRACE(colour ? "black" : "no colour");
