@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -137,24 +138,36 @@ TEST_F(PaintingGameTest, BackSavesPictureIconAndBackgroundAndTheNextVisitRestore
 TEST_F(PaintingGameTest, ABrokenOrMisfitSavedPictureOpensTheLevelBlankWithOneLogLine) {
   Start(4);
   content::ImagesManager::InitFolders();
+  auto truncated = [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\nshort"; };
+  auto otherSize = [](const std::filesystem::path& f) { engine::PngCodec::Save(engine::Texture(100, 80, {9, 9, 9, 255}), f); };
+  auto missing = [](const std::filesystem::path& f) { std::filesystem::remove(f); };
   struct Case {
     const char* what;
-    void (*write)(const std::filesystem::path&);
+    std::string_view folder;
+    std::function<void(const std::filesystem::path&)> write;
+    int errors;
   };
   const Case cases[] = {
-      {"truncated", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\nshort"; }},
-      {"another size", [](const std::filesystem::path& f) { engine::PngCodec::Save(engine::Texture(100, 80, {9, 9, 9, 255}), f); }},
+      {"truncated picture", Const::RENDER_PATH, truncated, 1},
+      {"picture of another size", Const::RENDER_PATH, otherSize, 1},
+      {"missing picture (a level never painted)", Const::RENDER_PATH, missing, 0},
+      {"truncated background", Const::BG_PATH, truncated, 1},
+      {"background of another size", Const::BG_PATH, otherSize, 1},
   };
+  const Color32 paper = Page()._bgTexture->GetPixel(60, 30);
   for (const Case& c : cases) {
-    c.write(Saved(Const::RENDER_PATH, 5));
+    std::filesystem::remove(Saved(Const::RENDER_PATH, 5));
+    std::filesystem::remove(Saved(Const::BG_PATH, 5));
+    c.write(Saved(c.folder, 5));
     log.Clear();
     Start(5);
     Start(4);
     log.Clear();
     Start(5);
-    EXPECT_EQ(log.Errors(), 1) << c.what;
+    EXPECT_EQ(log.Errors(), c.errors) << c.what;
     EXPECT_EQ(Picture().NearWhiteCount(), Picture().RecountNearWhite());
-    EXPECT_GT(Picture().NearWhiteCount(), 10000) << c.what << ": the level opens blank";
+    EXPECT_GT(Picture().NearWhiteCount(), 10000) << c.what << ": the picture opens blank";
+    EXPECT_EQ(Background().GetPixel(60, 30), paper) << c.what << ": the background opens as plain paper";
   }
 }
 
@@ -171,8 +184,10 @@ TEST_F(PaintingGameTest, AFailedSaveKeepsTheEarlierPicture) {
   Start(6);
   ChooseColour(2);
   StrokeRight(Picture(), {spot.x, spot.y}, 60);
+  log.Clear();
   view.manager->onBtnBackClicked();
   RunFor(0.3);
+  EXPECT_GE(log.Errors(), 1) << "the failed save is told in the log";
   auto kept = engine::PngCodec::Load(Saved(Const::RENDER_PATH, 6));
   ASSERT_TRUE(kept) << "the earlier picture is still readable";
   EXPECT_EQ(std::filesystem::file_size(Saved(Const::RENDER_PATH, 6)), before);
