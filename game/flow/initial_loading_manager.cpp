@@ -27,10 +27,14 @@ void InitialLoadingManager::Awake() {
 void InitialLoadingManager::Start() { StartRoutine(Loading()); }
 
 void InitialLoadingManager::Update() {
+  // The gap between two updates is one frame; the first gap is the first frame itself (its pictures'
+  // uploads, the renderer's first draws), which the time to the first frame already tells.
   const auto now = std::chrono::steady_clock::now();
-  if (lastFrame_ == std::chrono::steady_clock::time_point{}) firstFrame_ = now;
-  else longestFrameMs_ = std::max(longestFrameMs_, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  if (framesSeen_ == 0) firstFrame_ = now;
+  if (framesSeen_ >= 2)
+    longestFrameMs_ = std::max(longestFrameMs_, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
   lastFrame_ = now;
+  ++framesSeen_;
 }
 
 void InitialLoadingManager::OnDestroy() {
@@ -154,8 +158,8 @@ void InitialLoadingManager::LandLogo() {
 void InitialLoadingManager::LogLoadingFrames() const {
   // Real time, so the figures say how smooth the start was on this machine (a headless run steps fixed frames).
   const double total = std::chrono::duration<double, std::milli>(lastFrame_ - firstFrame_).count();
-  engine::Log::Info("startup: the menu took over {:.0f} ms after the loading screen's first frame; longest frame {:.1f} ms",
-                    total, longestFrameMs_);
+  engine::Log::Info("startup: the menu took over {:.0f} ms after the loading screen's first frame; longest frame since: "
+                    "{:.1f} ms", total, longestFrameMs_);
 }
 
 void InitialLoadingManager::FadeOut() {

@@ -106,6 +106,7 @@ class InitialLoadingManager : public shell::PerstitentObject<InitialLoadingManag
   // Real time of the loading screen's frames, for the log line when the menu takes over.
   std::chrono::steady_clock::time_point firstFrame_{}, lastFrame_{};
   double longestFrameMs_ = 0;
+  int framesSeen_ = 0;
 };
 
 }  // namespace flow

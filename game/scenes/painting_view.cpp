@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -175,22 +176,25 @@ void PlaceCompleteStars(SceneObject& stars, const PaintingLevel& page) {
 std::shared_ptr<engine::Texture> PaintingPaper() {
   using namespace painting_view_parts;
   const int w = int(kPaintingPageWidth), h = int(kPaintingPageHeight);
-  auto paper = std::make_shared<engine::Texture>(w, h);
-  const float radius = 56;
-  auto px = paper->Pixels();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      // Distance outside the rounded rectangle, for a soft one-pixel edge.
-      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
-      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
-      const float out = std::hypot(dx, dy) - radius;
-      const float a = std::clamp(0.5f - out, 0.0f, 1.0f);
-      // A warm paper, a touch darker towards the bottom.
-      const auto shade = std::uint8_t(244 - 6 * (1 - float(y) / float(h)));
-      px[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {255, 252, shade, engine::ToByte(a)};
-    }
-  paper->MarkRowsDirty(0, h - 1);
-  paper->Apply();
+  // Drawn when a page first shows (not while the game scene loads), and again should the renderer have
+  // given the pixels up.
+  auto draw = std::make_shared<const engine::Texture::PixelSource>([](int width, int height) {
+    std::vector<engine::Color32> px(std::size_t(width) * std::size_t(height));
+    const float radius = 56;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        // Distance outside the rounded rectangle, for a soft one-pixel edge (a corner's arc needs the root).
+        const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (width - radius), 0.0f});
+        const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (height - radius), 0.0f});
+        const float out = (dx == 0 || dy == 0 ? dx + dy : std::hypot(dx, dy)) - radius;
+        const float a = std::clamp(0.5f - out, 0.0f, 1.0f);
+        // A warm paper, a touch darker towards the bottom.
+        const auto shade = std::uint8_t(244 - 6 * (1 - float(y) / float(height)));
+        px[std::size_t(y) * std::size_t(width) + std::size_t(x)] = {255, 252, shade, engine::ToByte(a)};
+      }
+    return px;
+  });
+  auto paper = std::make_shared<engine::Texture>(w, h, std::move(draw));
   paper->name = "PaintingPaper";
   return paper;
 }
