@@ -74,6 +74,8 @@ class PutInMoveObject : public puzzles::MovebleItem,
   void StopAnimation();
   /// The picture takes touches.
   bool Touchable() const;
+  /// Kept on screen after a resize while it can be touched or is carried, not while it rises or flies.
+  bool InPlay() const override { return Touchable() || isDrag; }
 
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;

@@ -113,7 +113,7 @@ void MovebleItem::Awake() {
 engine::Routine MovebleItem::KeepInScreenWhenLaidOut() {
   // The canvas takes its new size in this frame's layout: only then are positions on the new screen.
   co_await engine::EndOfFrame();
-  KeepInScreen();
+  if (InPlay()) KeepInScreen();
 }
 
 void MovebleItem::KeepInScreen() {

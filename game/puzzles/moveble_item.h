@@ -94,8 +94,11 @@ class MovebleItem : public engine::Component {
   /// True when the screen point lies outside draggingArea.
   bool IsOutOfArea(engine::Vec2 point) const;
   /// Moves a shown item as little as needed to be inside the screen's safe area (sides and top) and
-  /// the screen's bottom edge, as a drag is clamped; run after every change of the screen, once laid out.
+  /// the screen's bottom edge, as a drag is clamped; run after every change of the screen, once laid out,
+  /// for an item in play.
   virtual void KeepInScreen();
+  /// A child can drag it now (an item on its way in, or home for good, is left where its motion puts it).
+  virtual bool InPlay() const { return true; }
 
  protected:
   /// Derived items that override Awake call this first.

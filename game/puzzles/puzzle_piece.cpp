@@ -118,7 +118,7 @@ engine::Vec2 PuzzlePiece::ClampedOnScreen(engine::Vec2 wanted) const {
 }
 
 void PuzzlePiece::KeepInScreen() {
-  if (!Owner().ActiveInHierarchy()) return;
+  if (!Owner().ActiveInHierarchy() || !InPlay()) return;
   if (isDrag) {
     currentPos = {ClampedOnScreen(currentPos.xy()), 0};
     return;

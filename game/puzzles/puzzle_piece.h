@@ -102,6 +102,8 @@ class PuzzlePiece : public MovebleItem,
   /// After a change of the screen: the piece is clamped on screen as a drag is (a carried piece's next
   /// position too).
   void KeepInScreen() override;
+  /// Draggable (active), or carried.
+  bool InPlay() const override { return isPuzzleActive || isDrag; }
   /// Not carried, and resting in play where its flight to the start slot ended (or still flying there).
   virtual bool WaitsForSlot() const;
   /// Goes to `slot` (world), where its start slot is now (as far as the screen allows), and rests there.

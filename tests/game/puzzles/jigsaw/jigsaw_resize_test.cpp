@@ -40,6 +40,23 @@ class JigsawResizeTest : public testing_support::UiFixture {
     const engine::Vec3 at = piece.Rect().Position();
     return std::fabs(at.x - slot.x) <= size.x / 2 && std::fabs(at.y - slot.y) <= size.y / 2;
   }
+  /// A finger's drag of every piece still in play to its home.
+  void DragEveryPieceHome() {
+    for (auto& piece : view.pieces) {
+      auto home = view.board->piecesTargetPositions.find(piece.Get());
+      if (home == view.board->piecesTargetPositions.end()) continue;
+      const Vec2 from = piece->Rect().Position().xy();
+      const Vec2 to = piece->Owner().Parent()->Rect().WorldMatrix().Apply(home->second);
+      Pointer().PressAt(from);
+      Step();
+      for (int i = 1; i <= 20; ++i) {
+        Pointer().MoveTo(Vec2::Lerp(from, to, float(i) / 20));
+        Step();
+      }
+      Pointer().Release();
+      Step(10);
+    }
+  }
   /// Every corner of `o` lies on a screen of `size` pixels.
   static bool OnScreen(const engine::SceneObject& o, Vec2 size) {
     for (Vec2 c : o.Rect().WorldCorners())
@@ -52,7 +69,22 @@ class JigsawResizeTest : public testing_support::UiFixture {
 
 TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNewScreen) {
   view.manager->StartLevel(1);
-  RunFor(8);  // slide-in, outlines, flights: every piece waits on its slot
+  // A resize while the board slides in leaves the pieces home on it (their homes are taken after it).
+  RunFor(0.5);
+  Pointer().Resize({2560, 1080});
+  RunFor(3.9);  // outlines: the pieces are on their way to their slots
+  // A resize while the pieces fly to their slots turns the flights to the slots' new places.
+  Pointer().Resize({1000, 750});
+  Step(2);
+  RunFor(1);
+  for (std::size_t i = 0; i < view.pieces.size(); ++i) {
+    EXPECT_TRUE(NearSlot(view.pieces[i]->Owner(), view.board->shuffledRectList[i]->Rect().Position()))
+        << view.pieces[i]->Owner().Name() << " landed by its slot's new place";
+    EXPECT_TRUE(OnScreen(view.pieces[i]->Owner(), {1000, 750})) << view.pieces[i]->Owner().Name();
+  }
+  RunFor(3);
+  Pointer().Resize({1920, 1080});
+  Step(2);
   const float fitted = view.board->Rect().localScale.x;
   struct Case {
     Vec2 window;
@@ -78,32 +110,8 @@ TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNe
   // On the narrow screen the pieces still go home by a finger's drag, and the level completes.
   Pointer().Resize({1440, 1080});
   Step(2);
-  for (auto& piece : view.pieces) {
-    const Vec2 from = piece->Rect().Position().xy();
-    const Vec2 anchored = view.board->piecesTargetPositions.at(piece.Get());
-    const Vec2 home = piece->Owner().Parent()->Rect().WorldMatrix().Apply(anchored);
-    Pointer().PressAt(from);
-    Step();
-    for (int i = 1; i <= 20; ++i) {
-      Pointer().MoveTo(Vec2::Lerp(from, home, float(i) / 20));
-      Step();
-    }
-    Pointer().Release();
-    Step(10);
-  }
+  DragEveryPieceHome();
   EXPECT_TRUE(view.board->piecesTargetPositions.empty()) << "every piece snapped home";
-
-  // A resize while the pieces fly to their slots turns the flights to the slots' new places.
-  view.manager->StartLevel(2);
-  RunFor(4.4);
-  Pointer().Resize({2560, 1080});
-  Step(2);
-  RunFor(1);
-  for (std::size_t i = 0; i < view.pieces.size(); ++i) {
-    EXPECT_TRUE(NearSlot(view.pieces[i]->Owner(), view.board->shuffledRectList[i]->Rect().Position()))
-        << view.pieces[i]->Owner().Name() << " landed by its slot's new place";
-    EXPECT_TRUE(OnScreen(view.pieces[i]->Owner(), {2560, 1080})) << view.pieces[i]->Owner().Name();
-  }
 }
 
 }  // namespace
