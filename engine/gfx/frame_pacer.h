@@ -16,8 +16,9 @@ class FramePacer {
   /// Frames the picture must stand still before the loop may wait between frames (half a second).
   static constexpr int kStillFramesBeforeWaiting = 30;
   /// The longest wait between frames of a still picture, in seconds: what changes with time alone
-  /// outside routines and tweens (an idle hint that shows by itself) is at most this late.
-  static constexpr double kLongestWait = 0.25;
+  /// outside routines and tweens (an idle hint that shows by itself) is at most this late, and music
+  /// streamed a second ahead is topped up in time.
+  static constexpr double kLongestWait = 0.5;
 
   /// Asked before a frame is drawn; `input`: the user touched, moved or held the pointer this frame.
   /// False: skip drawing it (slow motion, drawn the frame before).
