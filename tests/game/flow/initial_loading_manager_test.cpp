@@ -65,6 +65,7 @@ class InitialLoadingManagerTest : public testing_support::UiFixture {
         .giveScreenData = [this](SceneObject& g, SceneObject& c) { calls.push_back(g.Name() + "<-" + c.Name()); },
         .storeMainCanvasScaleFactor = [this](float f) { calls.push_back("scale " + std::to_string(f)); },
         .loadingFinished = [this] { calls.push_back("finished"); },
+        .loadingCanvasGone = {},
     };
     engine.sceneLoaded.AddListener([this](engine::Scene& s) {
       activatedAt = engine::Time::GameTime();
