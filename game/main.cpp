@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
   const engine::DeviceProfile* device = engine::Screen::SimulatedDevice();
   bool windowed = false;
   if (!headless) {
+    // The loading screen's pictures decode on workers while the window and its renderer come up.
+    scenes::PrefetchStartupPictures();
     engine::sdl::WindowOptions options{.width = cl->windowWidth, .height = cl->windowHeight, .fullscreen = cl->fullscreen};
     if (device) {
       // The device's picture, letterboxed into the window: one of the asked size, or else one of the

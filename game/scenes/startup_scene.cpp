@@ -90,6 +90,12 @@ void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder b
   root.SetActive(true);
 }
 
+void PrefetchStartupPictures() {
+  engine::Engine::Current().GetTasks().Executor();
+  engine::PngCodec::DecodeScope onWorkers(engine::PngCodec::AssetDecode::OnWorkers);
+  for (const char* art : {"loading_background", "loading_logo", "loading_bar_frame", "loading_bar_fill"}) UiArt(art);
+}
+
 namespace {
 // Start-up stores the canvas factor for the whole run; tests put it back between cases.
 const engine::RunState::Keep startupSceneRunState{ui::ScreenMetrics::MainCanvasScaleFactor};

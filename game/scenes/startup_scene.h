@@ -9,5 +9,8 @@ namespace scenes {
 
 /// Builds the start-up scene; its loading manager then loads the game scene with `buildGameScene`.
 void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder buildGameScene);
+/// Starts decoding the loading screen's pictures on the worker executor (made here), so that they are ready
+/// when the window and its renderer are: call it before opening a window. Headless runs do not call it.
+void PrefetchStartupPictures();
 
 }  // namespace scenes
