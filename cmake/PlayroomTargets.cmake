@@ -14,25 +14,6 @@ function(playroom_add_subfolders)
   endforeach()
 endfunction()
 
-# The heavy headers that most of the libraries parse (the log's formatting, the JSON of every authored
-# file, the standard containers), compiled once in playroom_library_pch and reused by every library. A
-# precompiled header serves only units with the same definitions, so every library also defines
-# _REENTRANT, as SDL's flags do (glibc is thread-safe without it: it changes nothing). The fuzz preset
-# goes without: clang refuses a header precompiled without the coverage hooks some libraries get there.
-set(PLAYROOM_LIBRARY_PCH_HEADERS
-  <fmt/format.h> <nlohmann/json.hpp>
-  <algorithm> <array> <filesystem> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
-set(PLAYROOM_LIBRARY_PCH OFF)
-if(NOT PLAYROOM_FUZZ)
-  set(PLAYROOM_LIBRARY_PCH ON)
-  set(pch_source "${CMAKE_BINARY_DIR}/playroom_library_pch.cpp")
-  file(CONFIGURE OUTPUT "${pch_source}" CONTENT "// The unit that compiles the libraries' precompiled header.\n")
-  add_library(playroom_library_pch STATIC "${pch_source}")
-  target_link_libraries(playroom_library_pch PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
-  target_compile_definitions(playroom_library_pch PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}" _REENTRANT)
-  target_precompile_headers(playroom_library_pch PRIVATE ${PLAYROOM_LIBRARY_PCH_HEADERS})
-endif()
-
 # playroom_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # One library per folder; the include root is the repository, so includes read "engine/core/log.h".
 function(playroom_library target)
@@ -41,30 +22,6 @@ function(playroom_library target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}")
-  if(PLAYROOM_LIBRARY_PCH)
-    target_compile_definitions(${target} PRIVATE _REENTRANT)
-    target_precompile_headers(${target} REUSE_FROM playroom_library_pch)
-    set_property(GLOBAL APPEND PROPERTY PLAYROOM_LIBRARIES ${target})
-  endif()
-endfunction()
-
-# playroom_library_pch_exceptions(): run once every library is defined. A source built with options of its
-# own (the -O3 pixel loops) would be refused the shared header: it parses its headers itself.
-function(playroom_library_pch_exceptions)
-  get_property(libraries GLOBAL PROPERTY PLAYROOM_LIBRARIES)
-  foreach(target IN LISTS libraries)
-    get_target_property(dir ${target} SOURCE_DIR)
-    get_target_property(sources ${target} SOURCES)
-    foreach(source IN LISTS sources)
-      if(NOT IS_ABSOLUTE "${source}")
-        set(source "${dir}/${source}")
-      endif()
-      get_source_file_property(options "${source}" DIRECTORY "${dir}" COMPILE_OPTIONS)
-      if(options)
-        set_source_files_properties("${source}" DIRECTORY "${dir}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      endif()
-    endforeach()
-  endforeach()
 endfunction()
 
 # playroom_test(<target> SOURCES ... DEPS ...): one GoogleTest program. ctest runs it whole, once per seed in
