@@ -8,8 +8,10 @@
 #include "engine/backend/pixel_view.h"
 
 // Marks a pixel loop that vectorises: on GNU/Linux x86-64 with GCC it is also built for AVX2, and the
-// loader picks that build where the processor has it; elsewhere it is the plain build.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+// loader picks that build where the processor has it; elsewhere it is the plain build. Not under
+// ThreadSanitizer: the loader runs the pick before the sanitizer is ready, and the program crashes.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__SANITIZE_THREAD__)
 #define PLAYROOM_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define PLAYROOM_VECTOR_LOOP
