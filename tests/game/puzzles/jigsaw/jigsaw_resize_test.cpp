@@ -94,8 +94,12 @@ TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNe
     SCOPED_TRACE(c.what);
     Pointer().Resize(c.window);
     Step(2);
-    if (c.window.x < 1920) EXPECT_LT(view.board->Rect().localScale.x, fitted) << "a narrower screen, a smaller board";
-    if (c.window.x == 1920) EXPECT_FLOAT_EQ(view.board->Rect().localScale.x, fitted) << "back to the first fit";
+    if (c.window.x < 1920) {
+      EXPECT_LT(view.board->Rect().localScale.x, fitted) << "a narrower screen, a smaller board";
+    }
+    if (c.window.x == 1920) {
+      EXPECT_FLOAT_EQ(view.board->Rect().localScale.x, fitted) << "back to the first fit";
+    }
     EXPECT_TRUE(OnScreen(view.board->Owner(), c.window));
     for (std::size_t i = 0; i < view.pieces.size(); ++i) {
       const auto& piece = view.pieces[i];
