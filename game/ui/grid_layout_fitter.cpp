@@ -3,12 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/ui_system.h"
 #include "game/ui/screen_aspect.h"
 
 namespace ui {
 
 void GridLayoutFitter::Start() {
   if (gridLayoutGroups.empty()) return;
+  ChooseMargins();
+  Apply(CellSize());
+  started_ = true;
+  engine::UiSystem::OnScreenChanged(*this, [this] { StartRoutine(RefitWhenLaidOut()); });
+}
+
+engine::Routine GridLayoutFitter::RefitWhenLaidOut() {
+  // The screen's new shape picks the margins; the area has its new size after this frame's layout.
+  co_await engine::EndOfFrame();
+  if (gridLayoutGroups.empty()) co_return;
+  ChooseMargins();
+  Apply(CellSize());
+}
+
+void GridLayoutFitter::ChooseMargins() {
   const float aspect = ScreenAspect();
   if (double(aspect) < 1.55) {
     _currentTopOffsetPercent = _topOffsetPercentSquareDevice;
@@ -20,7 +36,6 @@ void GridLayoutFitter::Start() {
     _currentTopOffsetPercent = _topOffsetPercentLargeWidthDevice;
     _currentBottomOffsetPercent = _bottomOffsetPercentLargeWidthDevice;
   }
-  Apply(CellSize());
 }
 
 float GridLayoutFitter::CellSize() const {
@@ -38,6 +53,11 @@ void GridLayoutFitter::Apply(float size) {
 }
 
 void GridLayoutFitter::OnEnable() {
+  // Shown again after the screen changed shape while it was hidden: fitted to the screen of now.
+  if (started_ && !gridLayoutGroups.empty()) {
+    ChooseMargins();
+    Apply(CellSize());
+  }
   if (!delayedCheck) return;
   StopRoutine(routine);
   routine = StartRoutine(Refit());

@@ -1,5 +1,6 @@
 // GridLayoutFitter: square cells for the level screen's tile grids — `gridItemsCount` cells stacked in
-// the height of `gridRect`, less margins that depend on how wide the screen is.
+// the height of `gridRect`, less margins that depend on how wide the screen is (chosen at start, and
+// again when the screen changes shape: a resized window, F11).
 // Scene fields: gridLayoutGroups, gridRect, gridItemsCount, itemSpacing, delayedCheck (and the margins
 // if the defaults do not suit).
 #pragma once
@@ -44,8 +45,12 @@ class GridLayoutFitter : public engine::Component {
   void OnDisable() override;
 
  private:
+  /// Picks the margins for the screen's shape now.
+  void ChooseMargins();
   void Apply(float size);
   engine::Routine Refit();
+  engine::Routine RefitWhenLaidOut();
+  bool started_ = false;
 };
 
 }  // namespace ui

@@ -3,8 +3,30 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 
 namespace ui {
+
+void MenuButtonsGroup::Start() {
+  ownScale_ = Rect().localScale;
+  started_ = true;
+  ChangeScale();
+  engine::UiSystem::OnScreenChanged(*this, [this] { StartRoutine(RefitWhenLaidOut()); });
+}
+
+void MenuButtonsGroup::OnEnable() {
+  // Shown again after the screen changed while the menu was hidden: fitted to the screen of now.
+  if (!started_) return;
+  Rect().localScale = ownScale_;
+  ChangeScale();
+}
+
+engine::Routine MenuButtonsGroup::RefitWhenLaidOut() {
+  // The canvas takes its new width in this frame's layout.
+  co_await engine::EndOfFrame();
+  Rect().localScale = ownScale_;
+  ChangeScale();
+}
 
 void MenuButtonsGroup::ChangeScale() {
   if (!leftButton || !screenData) {

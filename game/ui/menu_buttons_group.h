@@ -1,10 +1,11 @@
 // MenuButtonsGroup: shrinks the row of game buttons in 1 % steps until its leftmost button lies inside
-// the canvas (narrow screens).
+// the canvas (narrow screens); when the screen changes (a resize, F11) it fits again from its own scale.
 // Scene fields: leftButton (the leftmost button's object), screenData (or updateScrrenData).
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "game/ui/metrics/screen_data.h"
 
 namespace ui {
@@ -19,7 +20,14 @@ class MenuButtonsGroup : public engine::Component {
   void ChangeScale();
 
  protected:
-  void Start() override { ChangeScale(); }
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  engine::Routine RefitWhenLaidOut();
+  /// The row's scale before any shrinking.
+  engine::Vec3 ownScale_{1, 1, 1};
+  bool started_ = false;
 };
 
 }  // namespace ui

@@ -78,4 +78,53 @@ TEST_F(MenuButtonsGroupTest, TheRowShrinksInStepsUntilItsLeftButtonIsInside) {
   EXPECT_EQ(row.Rect().localScale.x, 1) << "already inside";
 }
 
+// A window resized while the level screen or the menu shows: the tiles take the margins of the new
+// shape (a 4:3 screen keeps them clear of the home button) and the menu row fits the new width, shrinking
+// or growing back to its own size.
+TEST_F(GridLayoutFitterTest, AResizedWindowRefitsTheCellsAndTheMenuRowToTheNewShape) {
+  UseScreen(2100, 1000);
+  SceneObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& data = canvas.AddComponent<ui::ScreenData>();
+  data.canvasRect = &canvas;
+  SceneObject& area = canvas.CreateChild("Grid");
+  area.SetActive(false);
+  area.Rect().anchorMin = area.Rect().anchorMax = {0.5f, 0.5f};
+  area.Rect().sizeDelta = {1200, 1080};
+  auto& grid = area.AddComponent<engine::GridLayoutGroup>();
+  auto& fitter = area.AddComponent<ui::GridLayoutFitter>();
+  fitter.gridLayoutGroups = {grid};
+  fitter.gridRect = &area;
+  area.SetActive(true);
+  SceneObject& row = canvas.CreateChild("Buttons");
+  row.SetActive(false);
+  SceneObject& left = row.CreateChild("Left");
+  left.Rect().anchoredPosition = {-800, 0};
+  left.Rect().sizeDelta = {300, 300};
+  auto& group = row.AddComponent<ui::MenuButtonsGroup>();
+  group.leftButton = &left;
+  group.updateScrrenData(data);
+  row.SetActive(true);
+  Step(2);
+  const float wide = grid.cellSize.x;
+  EXPECT_FLOAT_EQ(wide, (1080 - 1080 * 0.15f - 5) / 2) << "wide margins, 5 % and 10 %";
+  EXPECT_FLOAT_EQ(row.Rect().localScale.x, 1) << "the row fits a wide screen";
+
+  struct Case {
+    int width;      // at a height of 1000
+    float cell;     // layout units, the canvas being 1080 high
+    bool shrunk;    // the row had to shrink
+  } cases[] = {{1333, (1080 - 1080 * 0.36f - 5) / 2, true}, {1650, (1080 - 1080 * 0.24f - 5) / 2, true},
+               {2100, wide, false}};
+  for (const Case& c : cases) {
+    UseScreen(c.width, 1000);
+    Step(2);
+    EXPECT_FLOAT_EQ(grid.cellSize.x, c.cell) << c.width << " x 1000";
+    EXPECT_FLOAT_EQ(grid.cellSize.y, c.cell) << c.width << " x 1000";
+    EXPECT_EQ(row.Rect().localScale.x < 1, c.shrunk) << c.width << " x 1000";
+    const float halfCanvas = data.Width() / 2;
+    EXPECT_LT((800 + 150) * row.Rect().localScale.x, halfCanvas) << c.width << ": the left button is inside";
+  }
+}
+
 }  // namespace
