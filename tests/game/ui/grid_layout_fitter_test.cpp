@@ -51,6 +51,20 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GridLayoutFitterTest,
                          ::testing::Values(FitCase{1333, 317.5f}, FitCase{1549, 317.5f}, FitCase{1550, 317.5f}, FitCase{1551, 377.5f},
                                            FitCase{1749, 377.5f}, FitCase{1750, 422.5f}, FitCase{2100, 422.5f}));
 
+/// The menu's row of game buttons with its leftmost button, 300 units wide, centred at `leftX`.
+ui::MenuButtonsGroup& MenuRow(SceneObject& canvas, ui::ScreenData& data, float leftX) {
+  SceneObject& row = canvas.CreateChild("Buttons");
+  row.SetActive(false);
+  SceneObject& left = row.CreateChild("Left");
+  left.Rect().anchoredPosition = {leftX, 0};
+  left.Rect().sizeDelta = {300, 300};
+  auto& group = row.AddComponent<ui::MenuButtonsGroup>();
+  group.leftButton = &left;
+  group.updateScrrenData(data);
+  row.SetActive(true);
+  return group;
+}
+
 class MenuButtonsGroupTest : public testing_support::UiFixture {};
 
 TEST_F(MenuButtonsGroupTest, TheRowShrinksInStepsUntilItsLeftButtonIsInside) {
@@ -58,15 +72,9 @@ TEST_F(MenuButtonsGroupTest, TheRowShrinksInStepsUntilItsLeftButtonIsInside) {
   canvas.AddComponent<engine::Canvas>();
   auto& data = canvas.AddComponent<ui::ScreenData>();
   data.canvasRect = &canvas;
-  SceneObject& row = canvas.CreateChild("Buttons");
-  row.SetActive(false);
-  SceneObject& left = row.CreateChild("Left");
-  left.Rect().anchoredPosition = {-900, 0};
-  left.Rect().sizeDelta = {300, 300};
-  auto& group = row.AddComponent<ui::MenuButtonsGroup>();
-  group.leftButton = &left;
-  group.updateScrrenData(data);
-  row.SetActive(true);
+  auto& group = MenuRow(canvas, data, -900);
+  SceneObject& row = group.Owner();
+  SceneObject& left = *group.leftButton;
   Step();
   // |(-900 - 150) * s| < 960 first holds at s = 0.91.
   EXPECT_NEAR(row.Rect().localScale.x, 0.91f, 1e-4f);
@@ -96,15 +104,7 @@ TEST_F(GridLayoutFitterTest, AResizedWindowRefitsTheCellsAndTheMenuRowToTheNewSh
   fitter.gridLayoutGroups = {grid};
   fitter.gridRect = &area;
   area.SetActive(true);
-  SceneObject& row = canvas.CreateChild("Buttons");
-  row.SetActive(false);
-  SceneObject& left = row.CreateChild("Left");
-  left.Rect().anchoredPosition = {-800, 0};
-  left.Rect().sizeDelta = {300, 300};
-  auto& group = row.AddComponent<ui::MenuButtonsGroup>();
-  group.leftButton = &left;
-  group.updateScrrenData(data);
-  row.SetActive(true);
+  SceneObject& row = MenuRow(canvas, data, -800).Owner();
   Step(2);
   const float wide = grid.cellSize.x;
   EXPECT_FLOAT_EQ(wide, (1080 - 1080 * 0.15f - 5) / 2) << "wide margins, 5 % and 10 %";
