@@ -145,6 +145,13 @@ ZonePaintEffect::ZonePaintEffect(ZoneBrushShape brush)
       const std::uint32_t a = stamp_.AlphaAt(i, j);
       weights_[std::size_t(j) * std::size_t(d) + std::size_t(i)] = a ? a | a << 8 | a << 16 | 0xFF000000u : 0u;
     }
+  spans_.assign(std::size_t(d), {0, 0});
+  for (int j = 0; j < d; ++j) {
+    int begin = 0, end = d;
+    while (begin < d && stamp_.AlphaAt(begin, j) == 0) ++begin;
+    while (end > begin && stamp_.AlphaAt(end - 1, j) == 0) --end;
+    spans_[std::size_t(j)] = {begin, end};
+  }
 }
 
 PixelRect ZonePaintEffect::Reach(const Material& material, int width, int height,
@@ -194,12 +201,17 @@ PixelRect ZonePaintEffect::RenderInto(const Material& material, Texture& target,
       ZoneFillWeightRun(weight.data(), zoneRow, start.Word(), area.width);
       ZoneBlendBytes(reinterpret_cast<std::uint8_t*>(dst), reinterpret_cast<const std::uint8_t*>(weight.data()),
                      colours.data(), 4 * area.width);
+      if (const Color32* lineRow = lineSource.Row(y)) ZoneLinesRun(dst, weight.data(), lineRow, area.width);
     } else {
-      ZoneWeightAndBlendRun(dst, weight.data(), zoneRow,
-                            &weights_[std::size_t(y - bottom) * std::size_t(d) + std::size_t(area.x - left)], start.Word(),
-                            colour, area.width);
+      // Only the row's part under the disc: the square's corners hold no brush.
+      const auto [spanBegin, spanEnd] = spans_[std::size_t(y - bottom)];
+      const int x0 = std::max(area.x, left + spanBegin) - area.x, x1 = std::min(area.Right(), left + spanEnd) - area.x;
+      if (x1 <= x0) continue;
+      ZoneWeightAndBlendRun(dst + x0, weight.data(), zoneRow + x0,
+                            &weights_[std::size_t(y - bottom) * std::size_t(d) + std::size_t(area.x + x0 - left)],
+                            start.Word(), colour, x1 - x0);
+      if (const Color32* lineRow = lineSource.Row(y)) ZoneLinesRun(dst + x0, weight.data(), lineRow + x0, x1 - x0);
     }
-    if (const Color32* lineRow = lineSource.Row(y)) ZoneLinesRun(dst, weight.data(), lineRow, area.width);
   }
   target.MarkDirty(area);
   return area;

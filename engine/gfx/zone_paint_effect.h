@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/pixel_rect.h"
@@ -70,6 +71,8 @@ class ZonePaintEffect : public MaterialEffect {
   BrushStamp stamp_;
   // The stamp's alpha as blend weights per channel (see the row kernels), row after row.
   std::vector<std::uint32_t> weights_;
+  // Per stamp row, the columns [first, second) where it has any brush.
+  std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace engine
