@@ -1,7 +1,8 @@
 // Renderer: draws meshes placed by 2D affine transforms onto a RenderDevice — colour modulation,
 // nested clip rectangles, and material effects (the effect's output texture is drawn in place of the
 // source, grown by its padding). It knows nothing of scene trees; the UI layer walks the tree. A recorded
-// frame goes to the device only when it differs from the last one sent, so a still screen costs no drawing.
+// frame goes to the device only when it differs from the last one sent, so a still screen costs no drawing,
+// and on a device that keeps its picture only the parts that changed are drawn again.
 #pragma once
 
 #include <filesystem>
