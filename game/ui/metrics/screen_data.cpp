@@ -1,5 +1,6 @@
 #include "game/ui/metrics/screen_data.h"
 
+#include "engine/core/run_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/ui/metrics/screen_metrics.h"
@@ -24,5 +25,10 @@ engine::Vec2 ScreenData::TransfromScreenCoordToCanvas(engine::Vec2 position) con
   const engine::Vec3& s = Rect().localScale;
   return {position.x * s.x, position.y * s.y};
 }
+
+namespace {
+// The factor lives for the whole run; tests put it back between cases.
+const engine::RunState::Keep screenMetricsRunState{ScreenMetrics::MainCanvasScaleFactor};
+}  // namespace
 
 }  // namespace ui
