@@ -73,27 +73,40 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, s
     : renderer_(renderer), surface_(surface), name_(std::move(name)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // SDL's software renderer shifts a scaled copy that a clip cuts by a pixel, so it always draws whole
-  // frames; an accelerated window redraws only what changed when its driver copies the picture out.
+  // frames; an accelerated window redraws only what changed when its driver copies the picture out,
+  // which its first shown frames tell.
   SDL_RendererInfo info{};
   const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
-  keepsPicture_ = !surface_ && !software && ProbeKeepsPicture();
-  if (!surface_)
-    Log::Info("renderer: the window {} its picture between frames: {}", keepsPicture_ ? "keeps" : "does not keep",
-              keepsPicture_ ? "a frame redraws only what changed" : "every frame is drawn in full");
+  probePending_ = !surface_ && !software;
 }
 
-bool SdlRenderDevice::ProbeKeepsPicture() {
-  // Three near-black frames, before the first real one: the picture is kept when, nothing drawn since
-  // the last was shown, the output still reads as that last one (swapped buffers hold an older one).
-  for (Uint8 shade : {1, 2, 3}) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, shade, 255);
-    SDL_RenderClear(renderer_);
+std::vector<Color32> SdlRenderDevice::MiddleRow() {
+  const Vec2 size = OutputSize();
+  std::vector<Color32> row(std::size_t(std::max(0.0f, size.x)));
+  const SDL_Rect middle{0, int(size.y) / 2, int(row.size()), 1};
+  const int pitch = int(row.size() * sizeof(Color32));
+  if (row.empty() || SDL_RenderReadPixels(renderer_, &middle, SDL_PIXELFORMAT_RGBA32, row.data(), pitch) != 0)
+    row.clear();
+  return row;
+}
+
+void SdlRenderDevice::PresentWindow() {
+  if (!probePending_) {
     SDL_RenderPresent(renderer_);
+    return;
   }
-  std::uint8_t pixel[4] = {};
-  const SDL_Rect corner{0, 0, 1, 1};
-  if (SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
-  return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 3;
+  // The window keeps its picture when, nothing drawn since a frame was shown, the output still reads as
+  // that frame (swapped buffers hold another picture). A row of one colour proves nothing: the next
+  // frame is asked instead.
+  const std::vector<Color32> shown = MiddleRow();
+  SDL_RenderPresent(renderer_);
+  const bool telling =
+      !shown.empty() && std::any_of(shown.begin(), shown.end(), [&](Color32 c) { return !(c == shown[0]); });
+  if (!telling) return;
+  probePending_ = false;
+  keepsPicture_ = MiddleRow() == shown;
+  Log::Info("renderer: the window {} its picture between frames: {}", keepsPicture_ ? "keeps" : "does not keep",
+            keepsPicture_ ? "a frame redraws only what changed" : "every frame is drawn in full");
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -301,7 +314,7 @@ void SdlRenderDevice::Present() {
   // The window opens hidden and shows with its first real frame, so nobody sees it black or half drawn.
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN)) SDL_ShowWindow(window);
-  SDL_RenderPresent(renderer_);
+  PresentWindow();
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::Read(int width, int height) {

@@ -34,7 +34,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* Upload(Texture& texture);
   bool DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v, std::span<const int> indices);
   float TargetHeight() const;
-  bool ProbeKeepsPicture();
+  /// Shows the window's frame; the first telling one also finds out whether the window keeps its picture.
+  void PresentWindow();
+  /// The output's middle row as it is now (empty when it cannot be read).
+  std::vector<Color32> MiddleRow();
   std::shared_ptr<Texture> Read(int width, int height);
 
   SDL_Renderer* renderer_;
@@ -45,6 +48,7 @@ class SdlRenderDevice : public RenderDevice {
   int targetWidth_ = 0, targetHeight_ = 0;
   bool targetActive_ = false;
   bool keepsPicture_ = false;
+  bool probePending_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Vertex> split_;  // large triangles cut into small ones
