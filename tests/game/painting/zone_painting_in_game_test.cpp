@@ -30,7 +30,7 @@ class ZoneFinger : public engine::Component {
  public:
   void Solve(demo::DemoPointer& pointer) {
     StartRoutine([](ZoneFinger* self, demo::DemoPointer& p) -> engine::Routine {
-      demo::ZonePaintingSolver solver(/*tapNext=*/false);
+      demo::ZonePaintingSolver solver;
       co_await solver.Solve(p, self->stuck);
       self->done = true;
     }(this, pointer));
@@ -83,7 +83,8 @@ TEST_F(ZonePaintingInGameTest, ScribbledZonesAreEvenedOutAndSavedOneColourEach) 
                 return s.clip == "PaintingComplete";
               }) != sounds.end());
 
-  Tap(*surface.nextBtn);
+  // The solver's part ends with the picture evened out, or once it has tapped Next itself.
+  if (surface.CurrentLevel() == 25 && surface.nextBtn && surface.nextBtn->ActiveInHierarchy()) Tap(*surface.nextBtn);
   ASSERT_TRUE(StepUntil([&] { return Running(26); }, 8));
 
   // The saved picture of level 25 against its zone map: away from the lines, every zone one colour of
