@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_system.h"
 #include "game/flow/scene_controller.h"
 #include "game/puzzles/piece_shining.h"
 #include "game/shell/yielders.h"
@@ -11,6 +12,17 @@ namespace puzzles::jigsaw {
 void PuzzleObject::OnBoardCreated() {
   // The Jigsaw board has no animator of its own: its game-end check never fires one.
   ListenAnimationEnded(false);
+  engine::UiSystem::OnScreenChanged(*this, [this] { StartRoutine(FollowCentreWhenLaidOut()); });
+}
+
+engine::Routine PuzzleObject::FollowCentreWhenLaidOut() {
+  co_await engine::EndOfFrame();  // the centre has its new place after this frame's layout
+  if (!moveCenterTweener.IsPlaying() || !gameCenter) co_return;
+  moveCenterTweener.Kill();
+  moveCenterTweener = engine::Tween::Move(Rect(), {.to = gameCenter->Rect().Position(),
+                                                   .duration = 0.6f,
+                                                   .ease = engine::Ease::OutSine,
+                                                   .onComplete = [this] { LevelComplete(); }});
 }
 
 void PuzzleObject::OnEnable() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "game/content/so_jigsaw.h"
@@ -51,6 +52,8 @@ class PuzzleObject : public puzzles::PuzzleObject {
   void OnDisable() override;
 
  private:
+  /// A glide to the centre under way when the screen changed goes on to where the centre is now.
+  engine::Routine FollowCentreWhenLaidOut();
   engine::ListenerId outAnimationListener_{};
   bool outAnimationListening_ = false;
 };

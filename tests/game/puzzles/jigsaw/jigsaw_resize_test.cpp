@@ -1,5 +1,6 @@
 // A window resized in the middle of a Jigsaw level: the board is fitted to the new screen, the pieces
-// waiting on their slots follow the slots, nothing is left off-screen, and the level still plays home.
+// waiting on their slots follow the slots, nothing is left off-screen, the level still plays home, and the
+// celebration glides to the new centre.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +117,15 @@ TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNe
   Step(2);
   DragEveryPieceHome();
   EXPECT_TRUE(view.board->piecesTargetPositions.empty()) << "every piece snapped home";
+
+  // The celebration's glide to the centre, resized on its way, ends on the centre of the new screen.
+  ASSERT_TRUE(StepUntil([&] { return view.board->moveCenterTweener.IsPlaying(); }, 3));
+  RunFor(0.5);
+  Pointer().Resize({2560, 1080});
+  RunFor(2);
+  const engine::Vec3 centre = view.board->gameCenter->Rect().Position(), at = view.board->Rect().Position();
+  EXPECT_NEAR(at.x, centre.x, 1);
+  EXPECT_NEAR(at.y, centre.y, 1);
 }
 
 }  // namespace
