@@ -215,6 +215,11 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
     }
     co_await engine::Wait(1.0f);
     Shot(fmt::format("{}-level{}-solved", name, level));
+    co_await solver->MoveOn(*pointer_, stuck);
+    if (!stuck.empty()) {
+      Stuck(fmt::format("{} level {}: {}", name, level, stuck));
+      co_return;
+    }
     co_await WaitFor([&] { return flow::SceneController::currentLevel != level; }, 20,
                      fmt::format("the {} game to move on from level {}", name, level));
     if (Failed()) co_return;

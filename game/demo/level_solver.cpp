@@ -3,6 +3,8 @@
 #include <vector>
 
 namespace demo {
+
+engine::Routine LevelSolver::MoveOn(DemoPointer&, std::string&) { co_return; }
 namespace {
 
 struct DemoGame {

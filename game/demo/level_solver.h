@@ -21,6 +21,9 @@ class LevelSolver {
   /// Plays the level that has just started until it is complete; sets `stuck` to say where it could
   /// not go on instead.
   virtual engine::Routine Solve(DemoPointer& pointer, std::string& stuck) = 0;
+  /// After the finished level has been seen (and photographed): what takes the game on to the next
+  /// level, such as tapping Next. Nothing by default: most games move on by themselves.
+  virtual engine::Routine MoveOn(DemoPointer& pointer, std::string& stuck);
 
   /// Makes `name` (the plan's word, "jigsaw") and `solver` (null: the demo cannot play its levels) the
   /// ones of game `game`, replacing earlier ones.

@@ -26,7 +26,12 @@ engine::Routine PaintingKindSolver::Solve(DemoPointer& pointer, std::string& stu
     co_return;
   }
   engine::Log::Info("Demo: a {} Painting level", content::PaintingKindName(kind));
+  playing_ = solver;
   co_await solver->Solve(pointer, stuck);
+}
+
+engine::Routine PaintingKindSolver::MoveOn(DemoPointer& pointer, std::string& stuck) {
+  if (playing_) co_await playing_->MoveOn(pointer, stuck);
 }
 
 }  // namespace demo

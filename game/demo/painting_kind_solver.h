@@ -21,9 +21,12 @@ class PaintingKindSolver : public LevelSolver {
   int Game() const override;
   /// Plays the running level with its kind's solver; stuck when there is no Painting game or solver.
   engine::Routine Solve(DemoPointer& pointer, std::string& stuck) override;
+  /// Moves on the way the solver of the level just played does.
+  engine::Routine MoveOn(DemoPointer& pointer, std::string& stuck) override;
 
  private:
   std::array<std::unique_ptr<LevelSolver>, 3> solvers_;
+  LevelSolver* playing_ = nullptr;  // the solver of the level last solved
 };
 
 }  // namespace demo

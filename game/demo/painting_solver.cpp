@@ -167,7 +167,10 @@ engine::Routine PaintingSolver::Solve(DemoPointer& pointer, std::string& stuck) 
   }
   engine::Log::Info("Demo: the Painting picture is done");
   co_await engine::Wait(1.5f);
-  if (!tapNext_) co_return;
+}
+
+engine::Routine PaintingSolver::MoveOn(DemoPointer& pointer, std::string& stuck) {
+  engine::Ref<painting::GameManager> manager = engine::Engine::Current().FindObjectOfType<painting::GameManager>();
   if (!manager || !manager->btnNext) {
     stuck = "no Next button";
     co_return;

@@ -137,7 +137,12 @@ engine::Routine ZonePaintingSolver::Solve(DemoPointer& pointer, std::string& stu
   }
   engine::Log::Info("Demo: the magic-colouring picture is evened out");
   co_await engine::Wait(1.0f);
-  if (!tapNext_) co_return;
+}
+
+engine::Routine ZonePaintingSolver::MoveOn(DemoPointer& pointer, std::string& stuck) {
+  engine::Ref<painting::ZonePaintingLevel> level =
+      engine::Engine::Current().FindObjectOfType<painting::ZonePaintingLevel>();
+  engine::Ref<painting::PaintingByShader> surface = level ? level->surface : engine::Ref<painting::PaintingByShader>{};
   if (!surface || !surface->nextBtn) {
     stuck = "no Next button";
     co_return;

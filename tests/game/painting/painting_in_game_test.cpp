@@ -31,7 +31,7 @@ class PaintingFinger : public engine::Component {
  public:
   void Solve(demo::DemoPointer& pointer) {
     StartRoutine([](PaintingFinger* self, demo::DemoPointer& p) -> engine::Routine {
-      demo::PaintingSolver solver(/*tapNext=*/false);
+      demo::PaintingSolver solver;
       co_await solver.Solve(p, self->stuck);
       self->done = true;
     }(this, pointer));
