@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/motion/tween.h"
 #include "game/audio/sounds_titles.h"
 #include "game/shell/extensions.h"
@@ -17,6 +18,9 @@ constexpr float kNotThisColourVolume = 0.6f;
 // The wiggle: a small swing, soft and short (nothing faster than three swings a second would read as a flash).
 constexpr float kWiggleDegrees = 6;
 constexpr float kWiggleSeconds = 0.5f;
+// The finished picture shows this long, its last pieces filling in, before the level-complete window
+// covers it.
+constexpr float kFinishedPictureSeconds = 1.5f;
 // The counted chimes rise along the board: the three correct-move chimes, then the highest again.
 constexpr std::string_view kCountedChimes[] = {audio::SoundsTitles::JigsawCorrect1, audio::SoundsTitles::JigsawCorrect2,
                                                audio::SoundsTitles::JigsawCorrect3};
@@ -55,13 +59,17 @@ void PaintingPuzzle::ItemFilled() {
   if (counter != 0) return;
   StopFillingSound();
   shell::GlobalDIHandler::Resolve(sceneController);
-  if (sceneController) {
-    sceneController->Save();
-    sceneController->CompleteLevel();
-  } else {
+  if (!sceneController) {
     engine::Log::Error("Painting puzzle: no flow controller to tell that the board is complete");
+    onBoardCompleted.Invoke();
+    return;
   }
+  sceneController->Save();
   onBoardCompleted.Invoke();
+  StartRoutine([](PaintingPuzzle* self) -> engine::Routine {
+    co_await engine::Wait(puzzle_board_parts::kFinishedPictureSeconds);
+    if (self->sceneController) self->sceneController->CompleteLevel();
+  }(this));
 }
 
 void PaintingPuzzle::ShowColourOf(PaintingPuzzleItem& piece) {

@@ -1,6 +1,7 @@
 // PaintingPuzzle: the board of a painting puzzle ("colour by hold"). It offers exactly its pieces'
 // colours in the palette, in random order (a colour twice when two pieces share it), counts the pieces
-// as they fill, and when the last one counts it records the level's completion and reports it, once.
+// as they fill, and when the last one counts it records the level's completion, lets the finished
+// picture show for a moment, and then reports it, once.
 // While a piece fills, a soft looping sound plays, rising in pitch with the fill; a finger on a piece
 // without its colour makes the piece and its colour's buttons wiggle.
 #pragma once
@@ -28,7 +29,8 @@ class PaintingPuzzle : public engine::Component {
   int counter = 0;
   /// Raised by a piece when it has counted as filled.
   engine::Event<> onItemFilled;
-  /// Raised once when the last piece has counted, after the flow controller was told.
+  /// Raised once when the last piece has counted, after the completion was recorded (the flow controller
+  /// hears of it a moment later).
   engine::Event<> onBoardCompleted;
   /// Plays the filling and counting sounds; from the service lookup unless set.
   engine::Ref<audio::SoundsManager> soundsManager;

@@ -76,6 +76,9 @@ void PaintingPuzzleItem::Update() {
       isReady = true;
       if (paintPuzzle) paintPuzzle->onItemFilled.Invoke();
     }
+  } else if (isReady && weight < 1 && paintPuzzle && paintPuzzle->IsComplete()) {
+    // The board is done: what is left of the last pieces fills in by itself, so the whole picture shows.
+    SetWeight(weight + dt * kFillPerSecond * 2);
   }
   // A soft swell while the finger fills the piece, settling back when it stops or the piece is full.
   const float target = filling_ && weight < 1 ? kFillingSwell : 1.0f;

@@ -276,12 +276,14 @@ TEST_F(PaintingPuzzleTest, TheBoardIsRecordedAndReportedCompleteExactlyOnce) {
   Tap(ButtonsOf(kPuzzleBlue)[0]->Owner());
   Pointer().PressAt(Center(Piece(2).Owner()), engine::PointerSource::Touch);
   ASSERT_TRUE(StepUntil([&] { return Piece(2).isReady; }, 2));
-  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{shell::Painting, 37}})) << "when the last piece counts";
   EXPECT_EQ(completed, 1);
-  EXPECT_TRUE(save::SaveManager::IsLevelComplete(shell::Painting, 37));
-  Step(60);  // held on to full, and past it
+  EXPECT_TRUE(save::SaveManager::IsLevelComplete(shell::Painting, 37)) << "recorded when the last piece counts";
+  EXPECT_TRUE(reports.empty()) << "the finished picture shows before the window covers it";
   Pointer().Release();
-  Step();
+  Step(60);
+  EXPECT_EQ(Piece(2).weight, 1.0f) << "the last piece fills in by itself";
+  Step(60);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{shell::Painting, 37}}));
   Tap(ButtonsOf(kPuzzleRed)[1]->Owner());
   Hold(Piece(0), 1);
   EXPECT_EQ(reports.size(), 1u);
