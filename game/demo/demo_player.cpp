@@ -165,8 +165,10 @@ engine::Routine DemoPlayer::OpenLevelScreen(int game) {
   co_await WaitFor(
       [&] {
         screen_ = engine.FindObjectOfType<ui::LevelScreen>();
-        return screen_ && ui::LevelScreen::CurrentGameIndex == game && !screen_->levelItems.empty() &&
-               screen_->levelItems[0] && screen_->levelItems[0]->Owner().ActiveInHierarchy();
+        // The screen opens on the page saved last time, so any shown tile will do, not only the first.
+        return screen_ && ui::LevelScreen::CurrentGameIndex == game &&
+               std::any_of(screen_->levelItems.begin(), screen_->levelItems.end(),
+                           [](const auto& item) { return item && item->Owner().ActiveInHierarchy(); });
       },
       5, "the " + name + " level screen after its button");
   if (!Failed()) co_await engine::Wait(0.6f);

@@ -87,6 +87,15 @@ TEST_F(DemoPlayerTest, ASavedPagePastTheFirstLevelsPageIsPagedBack) {
   EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
 }
 
+TEST_F(DemoPlayerTest, ALevelScreenSavedOnAFarPageIsFoundOpen) {
+  // The screen opens on the last page; the first page's tiles are not even loaded there.
+  save::LevelStatusController::SetLevelsPageIndex(shell::Painting, 3);
+  auto& player = Player({}, "painting:37-37");
+  RunWhile(player, 90);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  EXPECT_TRUE(save::SaveManager::IsLevelComplete(shell::Painting, 37));
+}
+
 TEST(DemoPlansTest, KnownPlansAreTheTourAndLevelRangesOfGamesThatCanBeSolved) {
   struct Case {
     const char* plan;
