@@ -75,6 +75,8 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   void SetKindView(content::PaintingKind kind, PaintingKindView view);
   /// The kind of the level running now: the brush page also when a level's kind has no view.
   content::PaintingKind CurrentKind() const { return currentKind_; }
+  /// The view registered for `kind`, or null (always null for the brush kind).
+  const PaintingKindView* KindViewOf(content::PaintingKind kind) const;
   /// The Back control: saves, then leaves the game 0.2 s later.
   void onBtnBackClicked();
   /// The Next control: saves and turns the page to the next picture.
@@ -101,7 +103,6 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   void RefreshUndo();
   /// Shows the parts of `kind` and hides those of every other kind.
   void ShowKind(content::PaintingKind kind);
-  const PaintingKindView* KindViewOf(content::PaintingKind kind) const;
   static inline int levelNumber_ = 0;
   std::array<PaintingKindView, 3> kindViews_{};
   content::PaintingKind currentKind_ = content::PaintingKind::Brush;

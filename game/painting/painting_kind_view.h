@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace painting {
 
@@ -19,6 +20,10 @@ struct PaintingKindView {
   /// Called when the child presses Back during one of the kind's levels, before the game is left
   /// (a surface that keeps the child's picture saves it here); optional.
   std::function<void()> onLeave;
+  /// The sheet the drawing lies on, and the drawing's lines over it: the completion stars go in the
+  /// sheet's free band beside the drawing. Optional.
+  engine::Ref<engine::SceneObject> sheet;
+  engine::Ref<engine::Image> lines;
 };
 
 }  // namespace painting

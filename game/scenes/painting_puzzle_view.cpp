@@ -38,6 +38,8 @@ PaintingPuzzleView BuildPaintingPuzzleView(engine::SceneObject& parent) {
   auto& lines = linesObject.AddComponent<engine::Image>();
   lines.raycastTarget = false;
   view.board = &board;
+  view.sheet = &holder;
+  view.lines = &lines;
 
   engine::SceneObject& safe = SafePanel(root);
   PaintingPalette built = BuildPaintingPalette(safe, "Palette", {-kPuzzleEdge - kPaintingPaletteWidth / 2, 0});

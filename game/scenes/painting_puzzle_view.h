@@ -18,6 +18,9 @@ struct PaintingPuzzleView {
   engine::Ref<painting::PaintingPuzzleLevel> level;
   engine::Ref<painting::PaintingPuzzle> board;
   engine::Ref<painting::ColorContainer> palette;
+  /// The paper board, and the drawing's lines over the pieces.
+  engine::Ref<engine::SceneObject> sheet;
+  engine::Ref<engine::Image> lines;
 };
 
 /// Builds the view under `parent` (an object filling the game's area). The board is

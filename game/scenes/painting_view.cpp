@@ -141,25 +141,57 @@ PaintingLevel& BuildPage(SceneObject& parent, std::string name, PaintingSoundMan
   return page;
 }
 
-// The completion stars: over the top of the screen's page area, and on a brush page in the wider of the
-// page's free bands above or below the drawing, as large as the band allows (with room for their
-// swell), so they never cover the child's picture.
-void PlaceCompleteStars(SceneObject& stars, const PaintingLevel& page) {
+// Where the drawing lies on its sheet: the sheet, the element the drawing fills, and the drawing's first
+// and last rows with ink among `rows` (from the bottom).
+struct DrawingOnSheet {
+  const SceneObject* sheet = nullptr;
+  const SceneObject* element = nullptr;
+  int first = 0, last = -1, rows = 0;
+};
+
+DrawingOnSheet BrushDrawing(const PaintingLevel& page) {
+  const PixelData* canvas = page._mainPixelData.Get();
+  if (!canvas || !page.Owner().ActiveInHierarchy()) return {};
+  const auto [first, last] = canvas->OpaqueRows();
+  return {page.Owner().Parent(), &canvas->Owner(), first, last, canvas->TextureHeight()};
+}
+
+// Another kind's drawing, from the rows of its lines picture that hold ink.
+DrawingOnSheet KindDrawing(const PaintingKindView* kind) {
+  if (!kind || !kind->sheet || !kind->lines || !kind->lines->Owner().ActiveInHierarchy()) return {};
+  const auto& sprite = kind->lines->sprite;
+  if (!sprite || !sprite->texture) return {};
+  const engine::Texture& t = *sprite->texture;
+  const int x0 = int(sprite->rect.x), y0 = int(sprite->rect.y), w = int(sprite->rect.width), h = int(sprite->rect.height);
+  auto inked = [&](int y) {
+    for (int x = x0; x < x0 + w; ++x)
+      if (t.AlphaAt(x, y0 + y) > 0) return true;
+    return false;
+  };
+  int first = 0, last = h - 1;
+  while (first < h && !inked(first)) ++first;
+  while (last > first && !inked(last)) --last;
+  return {kind->sheet.Get(), &kind->lines->Owner(), first, first < h ? last : -1, h};
+}
+
+// The completion stars: over the top of the screen's page area, and, where the drawing is known, in the
+// wider of the sheet's free bands above or below the drawing, as large as the band allows (with room for
+// their swell), so they never cover the child's picture.
+void PlaceCompleteStars(SceneObject& stars, const DrawingOnSheet& drawing) {
   constexpr float kWidthPerHeight = 560.0f / 208.0f, kMaxHeight = 208, kSwell = 1.15f, kGap = 6;
   engine::UiRect& r = stars.Rect();
   r.anchorMin = r.anchorMax = {0.5f, 1};
   r.sizeDelta = {kMaxHeight * kWidthPerHeight, kMaxHeight};
   r.anchoredPosition = {0, -110};
-  const PixelData* canvas = page._mainPixelData.Get();
-  const SceneObject* holder = page.Owner().Parent();
+  const SceneObject* holder = drawing.sheet;
   const SceneObject* area = stars.Parent();
-  if (!canvas || !holder || !area || !page.Owner().ActiveInHierarchy() || canvas->TextureHeight() == 0) return;
-  const auto [first, last] = canvas->OpaqueRows();
-  const auto picture = canvas->Owner().Rect().WorldCorners(), pageCorners = holder->Rect().WorldCorners();
+  const auto [first, last] = std::pair{drawing.first, drawing.last};
+  if (!drawing.element || !holder || !area || drawing.rows == 0) return;
+  const auto picture = drawing.element->Rect().WorldCorners(), pageCorners = holder->Rect().WorldCorners();
   const auto areaCorners = area->Rect().WorldCorners();
   const float perUnit = (areaCorners[2].y - areaCorners[0].y) / std::max(1.0f, area->Rect().Size().y);
   if (perUnit <= 0 || first > last) return;
-  const float rowHeight = (picture[2].y - picture[0].y) / float(canvas->TextureHeight());
+  const float rowHeight = (picture[2].y - picture[0].y) / float(drawing.rows);
   const float drawingTop = picture[0].y + float(last + 1) * rowHeight, drawingBottom = picture[0].y + float(first) * rowHeight;
   const float above = (pageCorners[2].y - drawingTop) / perUnit, below = (drawingBottom - pageCorners[0].y) / perUnit;
   const bool top = above >= below;
@@ -274,11 +306,21 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   manager._currentPaintingLevel = &page;
   manager._nextPaintingLevel = &next;
   manager.brushParts = {&pageHolder, &palettePanel, &tools};
-  manager.SetKindView(content::PaintingKind::Puzzle, {.view = puzzle.root, .starter = puzzle.level, .onLeave = {}});
+  manager.SetKindView(content::PaintingKind::Puzzle, {.view = puzzle.root,
+                                                      .starter = puzzle.level,
+                                                      .onLeave = {},
+                                                      .sheet = puzzle.sheet,
+                                                      .lines = puzzle.lines});
   engine::Ref<PaintingByShader> magicSurface = magic.surface;
-  manager.SetKindView(content::PaintingKind::Magic, {.view = magic.root, .starter = magic.level, .onLeave = [magicSurface] {
-                        if (magicSurface) magicSurface->SaveTexture();  // Back keeps the child's picture
-                      }});
+  manager.SetKindView(content::PaintingKind::Magic, {.view = magic.root,
+                                                     .starter = magic.level,
+                                                     .onLeave =
+                                                         [magicSurface] {
+                                                           // Back keeps the child's picture.
+                                                           if (magicSurface) magicSurface->SaveTexture();
+                                                         },
+                                                     .sheet = magic.sheet,
+                                                     .lines = magic.lines});
   auto& pageTurn = root.AddComponent<engine::Animator>();
   pageTurn.controllerPath = "Animations/Painting/PageTurn";
   pageTurn.SetEnabled(false);
@@ -290,10 +332,13 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   manager.audioSource = &completeSound;
 
   engine::Ref<PaintingLevel> pageRef = &page;
-  manager.gameCompleteEvent.AddListener(manager, [backdropRef, starsRef, pageRef] {
+  engine::Ref<GameManager> managerRef = &manager;
+  manager.gameCompleteEvent.AddListener(manager, [backdropRef, starsRef, pageRef, managerRef] {
     if (backdropRef) backdropRef->StartRotation();
     if (starsRef) {
-      if (pageRef) PlaceCompleteStars(*starsRef, *pageRef);
+      DrawingOnSheet drawing = pageRef ? BrushDrawing(*pageRef) : DrawingOnSheet{};
+      if (!drawing.element && managerRef) drawing = KindDrawing(managerRef->KindViewOf(managerRef->CurrentKind()));
+      PlaceCompleteStars(*starsRef, drawing);
       starsRef->SetActive(false);
       starsRef->SetActive(true);
     }
@@ -323,7 +368,6 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
     holderRef->Rect().localScale = {fit, fit, 1};
   };
 
-  engine::Ref<GameManager> managerRef = &manager;
   undo.onClick.AddListener(manager, [managerRef] {
     if (managerRef) managerRef->OnUndoClicked();
   });

@@ -63,6 +63,8 @@ ZonePaintingView BuildZonePaintingView(engine::SceneObject& parent, ZonePainting
   surface.tempImage = &tempImage;
   surface.tempTextOutline = &tempOutline;
   view.surface = &surface;
+  view.sheet = &sheet;
+  view.lines = &outline;
 
   // The palette at the edge, the Next button in a column beside it.
   engine::SceneObject& safe = SafePanel(root);

@@ -23,6 +23,9 @@ struct ZonePaintingView {
   engine::Ref<painting::PaintingByShader> surface;
   engine::Ref<painting::ColorContainer> palette;
   engine::Ref<engine::Button> nextButton;
+  /// The sheet of paper, and the drawing's lines over the picture.
+  engine::Ref<engine::SceneObject> sheet;
+  engine::Ref<engine::Image> lines;
 };
 
 struct ZonePaintingViewOptions {

@@ -7,6 +7,7 @@
 // level 25.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/event_system.h"
@@ -143,6 +144,25 @@ TEST_F(PaintingKindsInGameTest, APuzzleTileOpensTheBoardAndHoldingEachPieceCompl
   EXPECT_EQ(Finger().stuck, "");
   EXPECT_TRUE(save::SaveManager::IsLevelComplete(shell::Painting, 37));
   EXPECT_EQ(Count("PaintingComplete"), 1) << "the painting pages' completion";
+  {
+    // Its stars stay off the drawing: clear of the rows where the board's lines have ink.
+    engine::SceneObject* stars = m->Owner().FindChild("Pages/CompleteStars");
+    ASSERT_TRUE(stars && stars->ActiveInHierarchy());
+    const engine::Image& lines = *Puzzle()->lines;
+    ASSERT_TRUE(lines.sprite && lines.sprite->texture);
+    const engine::Texture& t = *lines.sprite->texture;
+    int first = t.Height(), last = -1;
+    for (int y = 0; y < t.Height(); ++y)
+      for (int x = 0; x < t.Width(); x += 2)
+        if (t.AlphaAt(x, y) > 0) {
+          first = std::min(first, y);
+          last = y;
+          break;
+        }
+    const auto l = lines.Owner().Rect().WorldCorners(), c = stars->Rect().WorldCorners();
+    const float row = (l[2].y - l[0].y) / float(t.Height());
+    EXPECT_TRUE(c[0].y >= l[0].y + float(last + 1) * row || c[2].y <= l[0].y + float(first) * row);
+  }
   // The level-complete window moves on to the next puzzle by itself.
   ASSERT_TRUE(StepUntil([&] { return PuzzleRunning(38); }, 8));
   EXPECT_EQ(Count("PaintingComplete"), 1);
