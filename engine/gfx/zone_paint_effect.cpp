@@ -8,6 +8,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the loader can pick a build per processor (as for the vectorised pixel loops), rows also have an
+// AVX2 path, eight pixels at a time, chosen once at run time.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__SANITIZE_THREAD__)
+#define PLAYROOM_ZONE_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include "engine/gfx/pixel_ops.h"
 
@@ -88,11 +95,49 @@ void ZoneBlendBytes(std::uint8_t* __restrict px, const std::uint8_t* __restrict 
   }
 }
 
+#if defined(PLAYROOM_ZONE_AVX2)
+// Each byte of `p16` (widened to 16 bits) moved towards the colour's by its weight `w16`, as ZoneBlendBytes.
+__attribute__((target("avx2"))) inline __m256i ZoneBlendHalfAvx2(__m256i p16, __m256i w16, __m256i c16) {
+  const __m256i full = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
+  const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(p16, _mm256_sub_epi16(full, w16)), _mm256_mullo_epi16(c16, w16));
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+}
+
+// The SSE2 loop below, eight pixels at a time; returns how many pixels it did. (Unpacking and packing
+// both work within each 128-bit half, so the pixels come back in their order.)
+__attribute__((target("avx2"))) int ZoneWeightAndBlendAvx2(Color32* px, std::uint32_t* weight, const Color32* zone,
+                                                           const std::uint32_t* brush, std::uint32_t start,
+                                                           std::uint32_t colour, int n) {
+  const __m256i zero = _mm256_setzero_si256(), starts = _mm256_set1_epi32(int(start));
+  const __m256i c16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), zero);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zone + i));
+    const __m256i w = _mm256_and_si256(_mm256_cmpeq_epi32(z, starts),
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(brush + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(weight + i), w);
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + i));
+    const __m256i lo = ZoneBlendHalfAvx2(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(w, zero), c16);
+    const __m256i hi = ZoneBlendHalfAvx2(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(w, zero), c16);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
 // The weights and the blend in one pass over the row, four pixels at a time, where the processor has
-// SSE2 (every x86-64); the plain loops above give the same pixels elsewhere.
+// SSE2 (every x86-64), eight with AVX2; the plain loops above give the same pixels elsewhere.
 void ZoneWeightAndBlendRun(Color32* px, std::uint32_t* weight, const Color32* zone, const std::uint32_t* brush,
                            std::uint32_t start, Color32 colour, int n) {
   int i = 0;
+#if defined(PLAYROOM_ZONE_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    std::uint32_t word;
+    std::memcpy(&word, &colour, sizeof word);
+    i = ZoneWeightAndBlendAvx2(px, weight, zone, brush, start, word, n);
+  }
+#endif
 #if defined(__SSE2__)
   std::uint32_t c;
   std::memcpy(&c, &colour, sizeof c);
