@@ -166,8 +166,38 @@ void ZoneWeightAndBlendRun(Color32* px, std::uint32_t* weight, const Color32* zo
   }
 }
 
+#if defined(PLAYROOM_ZONE_AVX2)
+// Whether any changed pixel (weight not 0) has line art with some alpha, eight pixels at a time.
+__attribute__((target("avx2"))) bool ZoneLinesUnderAvx2(const std::uint32_t* weight, const Color32* lines, int n) {
+  __m256i any = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    any = _mm256_or_si256(any, _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines + i)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weight + i))));
+  std::uint32_t words[8];
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(words), any);
+  std::uint32_t all = 0;
+  for (std::uint32_t w : words) all |= w;
+  for (; i < n; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, &lines[i], sizeof word);
+    all |= word & weight[i];
+  }
+  return all & 0xFF000000u;
+}
+#endif
+
 // The lines over the changed pixels; most rows of a brush hold no line art, and are passed at once.
 void ZoneLinesRun(Color32* px, const std::uint32_t* weight, const Color32* lines, int n) {
+#if defined(PLAYROOM_ZONE_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    if (!ZoneLinesUnderAvx2(weight, lines, n)) return;
+    for (int i = 0; i < n; ++i)
+      if (weight[i] && lines[i].a) px[i] = PixelOps::BlendOver(px[i], lines[i]);
+    return;
+  }
+#endif
   std::uint32_t any = 0;
   for (int i = 0; i < n; ++i) {
     std::uint32_t word;
@@ -250,8 +280,12 @@ PixelRect ZonePaintEffect::RenderInto(const Material& material, Texture& target,
     } else {
       // Only the row's part under the disc: the square's corners hold no brush.
       const auto [spanBegin, spanEnd] = spans_[std::size_t(y - bottom)];
-      const int x0 = std::max(area.x, left + spanBegin) - area.x, x1 = std::min(area.Right(), left + spanEnd) - area.x;
+      const int x0 = std::max(area.x, left + spanBegin) - area.x;
+      int x1 = std::min(area.Right(), left + spanEnd) - area.x;
       if (x1 <= x0) continue;
+      // Widened to whole steps of eight within the brush's square: past the disc the brush weighs 0 and
+      // leaves the pixels as they are, and no row ends in a one-by-one tail.
+      x1 = std::min(x0 + (x1 - x0 + 7) / 8 * 8, area.width);
       ZoneWeightAndBlendRun(dst + x0, weight.data(), zoneRow + x0,
                             &weights_[std::size_t(y - bottom) * std::size_t(d) + std::size_t(area.x + x0 - left)],
                             start.Word(), colour, x1 - x0);
