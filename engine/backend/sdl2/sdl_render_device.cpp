@@ -17,6 +17,7 @@ struct TextureData {
   std::weak_ptr<int> owner;
   const void* device = nullptr;
   int width = 0, height = 0;
+  int uploadWidth = 0, uploadHeight = 0;  // smaller than width x height for a picture kept at screen size
   ~TextureData() {
     if (!owner.expired() && texture) SDL_DestroyTexture(texture);
   }
@@ -35,6 +36,59 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
   return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
           {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b), avg(a.color.a, b.color.a)},
           {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// A picture from a file that is larger than the window both ways is never shown at full size (a 2520 x 1080
+// backdrop on a 1280 x 720 window), so the device keeps it at the size that still covers the window instead:
+// the scale up to the window is at most 1:1. Below a tenth smaller it keeps the full size.
+struct UploadSize {
+  int width, height;
+};
+UploadSize ScreenSizedUpload(const Texture& texture, Vec2 output) {
+  const int w = texture.Width(), h = texture.Height();
+  const bool fromFile = !texture.HasPixels() || texture.CanReleasePixels();
+  if (!fromFile || w <= 0 || h <= 0 || output.x <= 0 || output.y <= 0) return {w, h};
+  const float scale = std::max(output.x / float(w), output.y / float(h));
+  if (scale > 0.9f) return {w, h};
+  return {std::min(w, int(std::ceil(float(w) * scale))), std::min(h, int(std::ceil(float(h) * scale)))};
+}
+
+// Area-averaged resize of bottom-up `src` (w x h) into top-down `dst` (dw x dh, smaller), colour weighted
+// by alpha so transparent pixels do not darken the edges.
+void ShrinkPicture(std::span<const Color32> src, int w, int h, std::vector<Color32>& dst, int dw, int dh) {
+  dst.assign(std::size_t(dw) * std::size_t(dh), Color32{});
+  const double fx = double(w) / dw, fy = double(h) / dh;
+  std::vector<double> acc(static_cast<std::size_t>(dw) * 4);
+  std::vector<double> weight(static_cast<std::size_t>(dw));
+  for (int ty = 0; ty < dh; ++ty) {
+    std::fill(acc.begin(), acc.end(), 0.0);
+    std::fill(weight.begin(), weight.end(), 0.0);
+    const double y0 = ty * fy, y1 = (ty + 1) * fy;  // source rows counted from the top
+    for (int sy = int(y0); sy < std::min(h, int(std::ceil(y1))); ++sy) {
+      const double wy = std::min(y1, sy + 1.0) - std::max(y0, double(sy));
+      const Color32* row = &src[std::size_t(h - 1 - sy) * std::size_t(w)];
+      for (int tx = 0; tx < dw; ++tx) {
+        const double x0 = tx * fx, x1 = (tx + 1) * fx;
+        for (int sx = int(x0); sx < std::min(w, int(std::ceil(x1))); ++sx) {
+          const double cover = wy * (std::min(x1, sx + 1.0) - std::max(x0, double(sx)));
+          const Color32 c = row[sx];
+          const double a = cover * c.a;
+          acc[std::size_t(tx) * 4 + 0] += a * c.r;
+          acc[std::size_t(tx) * 4 + 1] += a * c.g;
+          acc[std::size_t(tx) * 4 + 2] += a * c.b;
+          acc[std::size_t(tx) * 4 + 3] += a;
+          weight[std::size_t(tx)] += cover;
+        }
+      }
+    }
+    for (int tx = 0; tx < dw; ++tx) {
+      const double a = acc[std::size_t(tx) * 4 + 3];
+      if (a <= 0 || weight[std::size_t(tx)] <= 0) continue;
+      auto channel = [&](int i) { return Uint8(std::clamp(std::lround(acc[std::size_t(tx) * 4 + i] / a), 0L, 255L)); };
+      dst[std::size_t(ty) * std::size_t(dw) + std::size_t(tx)] = {
+          channel(0), channel(1), channel(2), Uint8(std::clamp(std::lround(a / weight[std::size_t(tx)]), 0L, 255L))};
+    }
+  }
 }
 
 // Edge length in pixels or in texels, whichever is longer.
@@ -187,20 +241,26 @@ void SdlRenderDevice::SetClip(const Rect* pixels) {
 
 SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
   auto data = std::static_pointer_cast<TextureData>(texture.rendererData);
+  // Only a window shrinks pictures: the headless output stays exact to the texel.
+  const UploadSize size = surface_ ? UploadSize{texture.Width(), texture.Height()}
+                                   : ScreenSizedUpload(texture, OutputSize());
   bool fresh = !data || data->device != this || data->owner.lock() != alive_ || data->width != texture.Width() ||
-               data->height != texture.Height();
+               data->height != texture.Height() || data->uploadWidth != size.width ||
+               data->uploadHeight != size.height;
   if (fresh) {
     data = std::make_shared<TextureData>();
-    data->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                      texture.Height());
+    data->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
     if (!data->texture) {
-      Log::Error("renderer: cannot make a {}x{} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
+      Log::Error("renderer: cannot make a {}x{} texture: {}", size.width, size.height, SDL_GetError());
       return nullptr;
     }
     data->owner = alive_;
     data->device = this;
     data->width = texture.Width();
     data->height = texture.Height();
+    data->uploadWidth = size.width;
+    data->uploadHeight = size.height;
     SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
     texture.rendererData = data;
   }
@@ -208,7 +268,14 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
                           texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   PixelRect area = texture.TakeUploadRect();
   if (fresh) area = {0, 0, texture.Width(), texture.Height()};
-  if (!area.Empty()) {
+  if (!area.Empty() && (data->uploadWidth != texture.Width() || data->uploadHeight != texture.Height())) {
+    // A picture from a file changes only by being replaced, which makes a fresh device copy: all of it.
+    std::vector<Color32> shrunk;
+    ShrinkPicture(std::as_const(texture).Pixels(), texture.Width(), texture.Height(), shrunk, data->uploadWidth,
+                  data->uploadHeight);
+    SDL_UpdateTexture(data->texture, nullptr, shrunk.data(), int(sizeof(Color32)) * data->uploadWidth);
+    texture.ReleasePixels();
+  } else if (!area.Empty()) {
     const int w = texture.Width(), h = texture.Height();
     auto pixels = std::as_const(texture).Pixels();  // read only: a picture from a file stays releasable
     // Our rows run bottom-up, SDL's top-down: the area's top row comes first. Sent in bands, so the
@@ -253,7 +320,9 @@ bool SdlRenderDevice::DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<c
   if (!same(v[0].uv.x, v[1].uv.x) || !same(v[2].uv.x, v[3].uv.x) || !same(v[0].uv.y, v[3].uv.y) ||
       !same(v[1].uv.y, v[2].uv.y) || v[2].uv.x <= v[0].uv.x || v[1].uv.y <= v[0].uv.y)
     return false;
-  const float tw = float(texture->Width()), th = float(texture->Height());
+  int texW = texture->Width(), texH = texture->Height();
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);  // the device's copy may be screen-sized
+  const float tw = float(texW), th = float(texH);
   const float sx = v[0].uv.x * tw, sy = (1 - v[1].uv.y) * th, sw = (v[2].uv.x - v[0].uv.x) * tw,
               sh = (v[1].uv.y - v[0].uv.y) * th;
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-2f; };
