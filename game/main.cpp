@@ -20,6 +20,7 @@
 #include "engine/platform/command_line.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/heap_settings.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/resource_root.h"
 #include "engine/platform/resources.h"
@@ -71,6 +72,7 @@ int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::HeapSettings::KeepLargeBlocksMapped();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = engine::CommandLine::Parse(args, error);

@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap_settings.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_player.h"
@@ -68,6 +69,7 @@ bool SoakPlay(engine::Engine& engine, engine::NullWindow& window, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::HeapSettings::KeepLargeBlocksMapped();  // as the game does
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::vector<std::string> plans(argv + 1, argv + argc);

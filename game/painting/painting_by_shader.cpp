@@ -584,6 +584,20 @@ void PaintingByShader::OnDisable() {
   if (soundsManager) soundsManager->Unmute();
   paint_ = courutine_ = checking_ = init_ = {};
   flags_->pointerDown = false;
+  // The level's 1024 x 1024 pictures go with the view: the next level brings its own (StartLevel), and a
+  // level of another kind should not keep them alive beside its own.
+  result_.reset();
+  tempTexture_.reset();
+  picture_.reset();
+  original_.reset();
+  zoneMap_.reset();
+  if (indicator) indicator->texture = nullptr;
+  if (tempImage) tempImage->texture = nullptr;
+  if (material) {
+    material->SetTexture(engine::ZonePaintEffect::kMainTex, nullptr);
+    material->SetTexture(engine::ZonePaintEffect::kZoneTex, nullptr);
+    material->SetTexture(engine::ZonePaintEffect::kOutTex, nullptr);
+  }
   engine::Resources::UnloadUnused();
 }
 
