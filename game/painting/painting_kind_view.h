@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -25,5 +26,12 @@ struct PaintingKindView {
   engine::Ref<engine::SceneObject> sheet;
   engine::Ref<engine::Image> lines;
 };
+
+/// Calls `leave` (when set) a frame later: a kind's level that cannot be shown goes back to the level
+/// screen, but not from inside its own start, so that the flow that started it finishes first.
+inline engine::Routine LeaveAfterFrame(std::function<void()> leave) {
+  co_await engine::NextFrame();
+  if (leave) leave();
+}
 
 }  // namespace painting

@@ -33,13 +33,13 @@ void PaintingPuzzleLevel::StartLevel(int level) {
   ClearBoard();
   if (!board || !palette) {
     engine::Log::Error("Painting puzzle level {}: the view has no board or palette; back to the level screen", level);
-    StartRoutine(LeaveAfterFrame());
+    StartRoutine(LeaveAfterFrame(leave));
     return;
   }
   template_ = content::PaintingLevelData::GetLevel(level);
   if (!template_) {
     engine::Log::Error("Painting puzzle level {} has no board template; back to the level screen", level);
-    StartRoutine(LeaveAfterFrame());
+    StartRoutine(LeaveAfterFrame(leave));
     return;
   }
   // One material for the template; each piece takes its own copy when the board starts.
@@ -68,7 +68,7 @@ void PaintingPuzzleLevel::StartLevel(int level) {
   if (board->pieces.empty()) {
     engine::Log::Error("Painting puzzle level {}: none of its {} pieces has a picture; back to the level screen",
                        level, k);
-    StartRoutine(LeaveAfterFrame());
+    StartRoutine(LeaveAfterFrame(leave));
     return;
   }
   if (missing > 0)
@@ -79,12 +79,6 @@ void PaintingPuzzleLevel::StartLevel(int level) {
     lines->Owner().SetActive(lines->sprite != nullptr);
   }
   board->StartLevel(*palette);
-}
-
-engine::Routine PaintingPuzzleLevel::LeaveAfterFrame() {
-  // Not from inside the level start: the flow that started it finishes first.
-  co_await engine::NextFrame();
-  if (leave) leave();
 }
 
 }  // namespace painting

@@ -9,12 +9,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/content/painting_puzzle_template.h"
 #include "game/flow/level_starter.h"
 #include "game/painting/color_container.h"
+#include "game/painting/painting_kind_view.h"
 #include "game/painting/painting_puzzle.h"
 
 namespace painting {
@@ -41,7 +41,6 @@ class PaintingPuzzleLevel : public engine::Component, public flow::LevelStarter 
 
  private:
   void ClearBoard();
-  engine::Routine LeaveAfterFrame();
   std::shared_ptr<content::PaintingPuzzleTemplate> template_;
   bool listening_ = false;
 };

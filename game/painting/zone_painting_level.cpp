@@ -35,7 +35,7 @@ void ZonePaintingLevel::StartLevel(int level) {
       content::SOLevelsContainer::GetLevel(shell::Painting, level - 1, false));
   if (!surface || !palette) {
     engine::Log::Error("Zone painting level {}: the view has no surface or palette; back to the level screen", level);
-    StartRoutine(LeaveAfterFrame());
+    StartRoutine(LeaveAfterFrame(leave));
     return;
   }
   auto picture = record_ ? record_->GetPicture(true) : nullptr;
@@ -47,18 +47,12 @@ void ZonePaintingLevel::StartLevel(int level) {
   if (!picture || !zones || colours.empty()) {
     engine::Log::Error("Zone painting level {} has no {}; back to the level screen", level,
                        !record_ ? "record" : !picture ? "picture" : !zones ? "zone map" : "palette");
-    StartRoutine(LeaveAfterFrame());
+    StartRoutine(LeaveAfterFrame(leave));
     return;
   }
   surface->StartLevel(picture, zones, record_->linesOnly.Get(), level, colours, record_->Zones);
   surface->Reset();
   palette->Initialize(colours);
-}
-
-engine::Routine ZonePaintingLevel::LeaveAfterFrame() {
-  // Not from inside the level start: the flow that started it finishes first.
-  co_await engine::NextFrame();
-  if (leave) leave();
 }
 
 }  // namespace painting

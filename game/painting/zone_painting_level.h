@@ -10,10 +10,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "game/content/so_painting.h"
 #include "game/flow/level_starter.h"
 #include "game/painting/color_container.h"
+#include "game/painting/painting_kind_view.h"
 #include "game/painting/painting_by_shader.h"
 
 namespace painting {
@@ -41,7 +41,6 @@ class ZonePaintingLevel : public engine::Component, public flow::LevelStarter {
   static engine::Color SurfaceColour(engine::Color chosen);
 
  private:
-  engine::Routine LeaveAfterFrame();
   std::shared_ptr<content::SOPainting> record_;
   bool listening_ = false;
 };
