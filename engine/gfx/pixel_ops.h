@@ -10,8 +10,10 @@
 // Marks a pixel loop that vectorises: on GNU/Linux x86-64 with GCC it is also built for AVX2, and the
 // loader picks that build where the processor has it; elsewhere it is the plain build. Not under
 // ThreadSanitizer: the loader runs the pick before the sanitizer is ready, and the program crashes.
+// PLAYROOM_CPU_PICK is set where such a pick is possible, for loops that choose their build themselves.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
     !defined(__SANITIZE_THREAD__)
+#define PLAYROOM_CPU_PICK 1
 #define PLAYROOM_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define PLAYROOM_VECTOR_LOOP

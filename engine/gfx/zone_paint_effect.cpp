@@ -5,18 +5,16 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/gfx/pixel_ops.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// Where the loader can pick a build per processor (as for the vectorised pixel loops), rows also have an
-// AVX2 path, eight pixels at a time, chosen once at run time.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
-    !defined(__SANITIZE_THREAD__)
-#define PLAYROOM_ZONE_AVX2 1
+// Where a build can be picked per processor (as for the vectorised pixel loops), rows also have an AVX2
+// path, eight pixels at a time, chosen once at run time.
+#if defined(PLAYROOM_CPU_PICK)
 #include <immintrin.h>
 #endif
-
-#include "engine/gfx/pixel_ops.h"
 
 namespace engine {
 
@@ -95,7 +93,13 @@ void ZoneBlendBytes(std::uint8_t* __restrict px, const std::uint8_t* __restrict 
   }
 }
 
-#if defined(PLAYROOM_ZONE_AVX2)
+#if defined(PLAYROOM_CPU_PICK)
+// Asked of the processor once.
+bool ZoneHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
 // Each byte of `p16` (widened to 16 bits) moved towards the colour's by its weight `w16`, as ZoneBlendBytes.
 __attribute__((target("avx2"))) inline __m256i ZoneBlendHalfAvx2(__m256i p16, __m256i w16, __m256i c16) {
   const __m256i full = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
@@ -130,9 +134,8 @@ __attribute__((target("avx2"))) int ZoneWeightAndBlendAvx2(Color32* px, std::uin
 void ZoneWeightAndBlendRun(Color32* px, std::uint32_t* weight, const Color32* zone, const std::uint32_t* brush,
                            std::uint32_t start, Color32 colour, int n) {
   int i = 0;
-#if defined(PLAYROOM_ZONE_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) {
+#if defined(PLAYROOM_CPU_PICK)
+  if (ZoneHasAvx2()) {
     std::uint32_t word;
     std::memcpy(&word, &colour, sizeof word);
     i = ZoneWeightAndBlendAvx2(px, weight, zone, brush, start, word, n);
@@ -166,7 +169,7 @@ void ZoneWeightAndBlendRun(Color32* px, std::uint32_t* weight, const Color32* zo
   }
 }
 
-#if defined(PLAYROOM_ZONE_AVX2)
+#if defined(PLAYROOM_CPU_PICK)
 // Whether any changed pixel (weight not 0) has line art with some alpha, eight pixels at a time.
 __attribute__((target("avx2"))) bool ZoneLinesUnderAvx2(const std::uint32_t* weight, const Color32* lines, int n) {
   __m256i any = _mm256_setzero_si256();
@@ -189,9 +192,8 @@ __attribute__((target("avx2"))) bool ZoneLinesUnderAvx2(const std::uint32_t* wei
 
 // The lines over the changed pixels; most rows of a brush hold no line art, and are passed at once.
 void ZoneLinesRun(Color32* px, const std::uint32_t* weight, const Color32* lines, int n) {
-#if defined(PLAYROOM_ZONE_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) {
+#if defined(PLAYROOM_CPU_PICK)
+  if (ZoneHasAvx2()) {
     if (!ZoneLinesUnderAvx2(weight, lines, n)) return;
     for (int i = 0; i < n; ++i)
       if (weight[i] && lines[i].a) px[i] = PixelOps::BlendOver(px[i], lines[i]);
