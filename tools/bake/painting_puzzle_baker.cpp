@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/shell/base/game_type.h"
+#include "tools/bake/painting_baker.h"
 #include "tools/bake/svg_renderer.h"
 
 namespace bake {
@@ -17,7 +18,8 @@ constexpr int kPuzzleIconSize = 256;
 constexpr int kPuzzlePieceMargin = 2;
 // The tile's hint of each piece's colour, as faint as the unfilled pieces on the board.
 constexpr double kPuzzleIconTint = 0.35;
-constexpr std::string_view kPuzzleLinesCss = ".region { fill: none; }";
+// The drawing with its regions white, which the lines are read from as the child would see them.
+constexpr std::string_view kPuzzleLineDrawingCss = ".region { fill: #ffffff; }";
 
 // The colour a part shows most of, as drawn (hard edges, so each pixel is one region's fill).
 engine::Color32 MainColourOfPart(const SvgDrawing& d, int part, const Image& asDrawn) {
@@ -38,6 +40,15 @@ engine::Color32 MainColourOfPart(const SvgDrawing& d, int part, const Image& asD
 }
 
 }  // namespace
+
+std::optional<Image> PaintingPuzzleBaker::Lines(const std::string& svg, int canvas, std::string& error) {
+  // Drawn with unfilled regions, a line that a later region covers (the roof over the chimney) would
+  // show through; the ink of the drawing as drawn keeps it hidden. The pieces' own colours reach their
+  // outlines, so no zone map is needed to ink light edge pixels.
+  auto drawing = SvgRenderer::Render(svg, {.css = kPuzzleLineDrawingCss, .canvas = canvas}, error);
+  if (!drawing) return std::nullopt;
+  return PaintingBaker::InkOverlay(*drawing, Image());
+}
 
 engine::Color32 PaintingPuzzleBaker::PieceColour(engine::Color32 colour, const std::vector<engine::Color32>& palette,
                                                  const std::vector<engine::Color32>& used) {
@@ -110,7 +121,7 @@ void PaintingPuzzleBaker::Bake(BakeContext& context, const LevelEntry& level, Un
       if (r.part == i) iconCss += fmt::format("#{} {{ fill: {}; fill-opacity: {}; }}\n", r.id, hex, kPuzzleIconTint);
   }
 
-  auto lines = SvgRenderer::Render(d->source, {.css = kPuzzleLinesCss, .canvas = kPuzzleCanvas}, error);
+  auto lines = Lines(d->source, kPuzzleCanvas, error);
   auto icon = SvgRenderer::Render(d->source, {.css = iconCss, .canvas = kPuzzleIconSize}, error);
   if (!lines || !icon) return out.Fail(name + ".svg: " + error);
   out.Png(folder + "lines", *lines);

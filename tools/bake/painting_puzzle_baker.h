@@ -5,9 +5,12 @@
 // kind "puzzle").
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/bake/bake_context.h"
+#include "tools/bake/image.h"
 #include "tools/bake/level_plan.h"
 
 namespace bake {
@@ -22,6 +25,10 @@ class PaintingPuzzleBaker {
   static constexpr int kMinPiecePixels = 150;
 
   static void Bake(BakeContext& context, const LevelEntry& level, UnitWriter& out);
+  /// The board's lines, drawn above the pieces: the ink of drawing `svg` as it shows on a `canvas`-pixel
+  /// square (a line that a later region covers stays hidden), elsewhere transparent; nothing (with
+  /// `error`) when the drawing does not render.
+  static std::optional<Image> Lines(const std::string& svg, int canvas, std::string& error);
   /// How many pieces of one board may share a colour: a pair (two ears, two wheels) keeps its colour,
   /// a third piece takes another, so the palette offers a real choice.
   static constexpr int kMaxPiecesPerColour = 2;
