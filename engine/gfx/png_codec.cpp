@@ -1,11 +1,14 @@
 #include "engine/gfx/png_codec.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -21,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr png_uint_32 kMaxPngSide = 16384;
+// What SaveAtomically adds to a file's name while it writes it.
+constexpr std::string_view kPngTempSuffix = ".tmp";
 
 // Reads the header; false (with a log line, the image freed) when the bytes are no usable picture.
 bool BeginPngRead(png_image& image, std::span<const unsigned char> bytes, std::string_view what) {
@@ -234,9 +239,9 @@ bool PngCodec::Save(const Texture& texture, const std::filesystem::path& file) {
   return true;
 }
 
-bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::path& file) {
+bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::path& file, FolderFlush flush) {
   std::filesystem::path temp = file;
-  temp += ".tmp";
+  temp += kPngTempSuffix;
   if (!Save(texture, temp)) return false;
   if (FILE* f = std::fopen(temp.c_str(), "rb")) {
     ::fsync(fileno(f));
@@ -249,7 +254,37 @@ bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::pat
     std::filesystem::remove(temp, ec);
     return false;
   }
+  if (flush == FolderFlush::No) return true;
+  // The rename lives in the folder's own entry: until that reaches the disk, a power cut may undo it.
+  // A file system that cannot flush a folder (EINVAL) has nothing more to offer.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || (::fsync(dir) != 0 && errno != EINVAL))
+    Log::Error("PNG {}: its folder cannot be flushed to disk ({}); the picture is in place", file.string(),
+               std::strerror(errno));
+  if (dir >= 0) ::close(dir);
   return true;
+}
+
+int PngCodec::RemoveUnfinishedSaves(const std::filesystem::path& folder) {
+  const std::string suffix = ".png" + std::string(kPngTempSuffix);
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (name.size() <= suffix.size() || !name.ends_with(suffix) || !it->is_regular_file(typeError)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) {
+      Log::Info("Removed {}, a picture whose saving was cut off", it->path().string());
+      ++removed;
+    } else if (removeError) {
+      Log::Error("{}, a picture whose saving was cut off, cannot be removed: {}", it->path().string(),
+                 removeError.message());
+    }
+  }
+  return removed;
 }
 
 void PngCodec::RegisterResourceLoaders() {

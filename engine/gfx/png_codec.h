@@ -23,8 +23,17 @@ class PngCodec {
   static std::shared_ptr<Texture> LoadAsset(const std::filesystem::path& file);
   /// Writes `texture` as an RGBA PNG; false (with a log line) on failure. Not atomic: see SaveAtomically.
   static bool Save(const Texture& texture, const std::filesystem::path& file);
-  /// Writes to a temporary file in the same folder and renames it into place, so a crash leaves the old file.
-  static bool SaveAtomically(const Texture& texture, const std::filesystem::path& file);
+  /// Whether SaveAtomically flushes the folder after the rename (files that are made again anyway, like
+  /// the bake's, need not pay for it).
+  enum class FolderFlush { Yes, No };
+  /// Writes "<file>.tmp" in the same folder, flushes it, renames it into place and flushes the folder,
+  /// so a crash or a power cut leaves the old file or the new one; false (logged) when the new one could
+  /// not be put in place.
+  static bool SaveAtomically(const Texture& texture, const std::filesystem::path& file,
+                             FolderFlush flush = FolderFlush::Yes);
+  /// Removes the "<name>.png.tmp" files SaveAtomically leaves in `folder` when it is cut off (a killed
+  /// process), one log line each; returns how many. Only for a folder no other save is writing to.
+  static int RemoveUnfinishedSaves(const std::filesystem::path& folder);
   /// Registers Texture and Sprite loaders for ".png" resources.
   static void RegisterResourceLoaders();
 

@@ -26,10 +26,12 @@ void ImagesManager::HandleFolders(std::string_view folder) {
 }
 
 void ImagesManager::InitFolders() {
-  HandleFolders(Const::RENDER_PATH);
-  HandleFolders(Const::ICONS_PATH);
-  HandleFolders(Const::IMAGES_PATH);
-  HandleFolders(Const::BG_PATH);
+  // A save cut off (the game killed mid-write) leaves "<level>.png.tmp" beside the pictures; the game
+  // holding the data folder clears them (a second game only reads, and may not touch the first's saves).
+  for (std::string_view folder : {Const::RENDER_PATH, Const::ICONS_PATH, Const::IMAGES_PATH, Const::BG_PATH}) {
+    HandleFolders(folder);
+    if (!engine::Prefs::IsReadOnly()) engine::PngCodec::RemoveUnfinishedSaves(FolderPath(folder));
+  }
 }
 
 bool ImagesManager::Save(std::string_view name, const engine::Texture& tex, std::string_view folder) {

@@ -19,7 +19,8 @@ class ImagesManager {
   static std::filesystem::path FolderPath(std::string_view folder);
   /// Creates that folder if it does not exist, with the log line "Directory <path> created".
   static void HandleFolders(std::string_view folder);
-  /// HandleFolders for the render, icons, images and background folders, in this order.
+  /// HandleFolders for the render, icons, images and background folders, in this order, each cleared of
+  /// the temporary files of saves that were cut off (unless another game holds the data folder).
   static void InitFolders();
   /// Writes `tex` as "<name>.png" in `folder`, replacing an earlier file; false (logged) on failure.
   static bool Save(std::string_view name, const engine::Texture& tex, std::string_view folder);

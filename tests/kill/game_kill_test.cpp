@@ -89,7 +89,7 @@ struct Outcome {
 };
 
 // Pictures being written: the game writes "<level>.png.tmp" and renames it into place when complete,
-// so a killed save leaves its temporary file behind.
+// so a killed save leaves its temporary file behind (until the next game on the folder clears it).
 std::set<fs::path> PicturesBeingWritten(const fs::path& dir) {
   std::set<fs::path> files;
   for (std::string_view folder : {shell::Const::RENDER_PATH, shell::Const::ICONS_PATH, shell::Const::BG_PATH}) {
@@ -100,11 +100,20 @@ std::set<fs::path> PicturesBeingWritten(const fs::path& dir) {
   return files;
 }
 
+// A picture began to be written at `since` or later (and is not complete yet).
+bool PictureBeingWrittenSince(const fs::path& dir, fs::file_time_type since) {
+  for (const fs::path& file : PicturesBeingWritten(dir)) {
+    std::error_code ec;
+    const fs::file_time_type written = fs::last_write_time(file, ec);
+    if (!ec && written >= since) return true;
+  }
+  return false;
+}
+
 // Drains the game's output until the moment comes, then kills it. A play round waits `delayMs` from the
 // start; a painting-save round watches the picture folders and kills `delayMs` after a picture starts
 // being written (or after ten seconds, if none ever is).
-Outcome KillAtTheMoment(GameProcess& game, const fs::path& dir, Moment moment, int delayMs) {
-  const std::set<fs::path> leftOver = PicturesBeingWritten(dir);  // by earlier kills
+Outcome KillAtTheMoment(GameProcess& game, const fs::path& dir, Moment moment, int delayMs, fs::file_time_type started) {
   const bool watching = moment == Moment::DuringPaintingSave;
   bool armed = !watching;
   auto deadline = Clock::now() + std::chrono::milliseconds(delayMs);
@@ -112,7 +121,7 @@ Outcome KillAtTheMoment(GameProcess& game, const fs::path& dir, Moment moment, i
   while (true) {
     const auto now = Clock::now();
     if ((armed && now >= deadline) || now >= giveUp) break;
-    if (!armed && PicturesBeingWritten(dir) != leftOver) {
+    if (!armed && PictureBeingWrittenSince(dir, started)) {
       armed = true;
       deadline = now + std::chrono::milliseconds(delayMs);
       continue;
@@ -272,13 +281,14 @@ TEST(GameKillTest, AGameKilledWhilePlayingOrSavingLeavesAFolderThatLoadsAndNever
     }
     const std::string what = "round " + std::to_string(round) + " (" + plan + ")";
     const int delay = kind.moment == Moment::DuringPlay ? playDelay(random) : saveDelay(random);
+    // Earlier kills' half-written pictures are older than this; the game clears them as it starts.
+    const fs::file_time_type started = fs::file_time_type::clock::now();
     GameProcess game = StartGame(dir.Path(), plan, 100u + unsigned(round));
     ASSERT_GT(game.pid, 0) << "cannot start " << PLAYROOM_GAME;
-    const std::set<fs::path> leftOver = PicturesBeingWritten(dir.Path());
-    const Outcome outcome = KillAtTheMoment(game, dir.Path(), kind.moment, delay);
+    const Outcome outcome = KillAtTheMoment(game, dir.Path(), kind.moment, delay, started);
     kills += outcome.killed;
     // A new half-written picture left behind: this kill cut a save short.
-    savesInterrupted += outcome.killed && PicturesBeingWritten(dir.Path()) != leftOver;
+    savesInterrupted += outcome.killed && PictureBeingWrittenSince(dir.Path(), started);
     folder.After(what);
     if (HasFatalFailure()) return;
     EXPECT_GE(folder.Pictures(), pictures) << what << ": a saved picture is gone";
@@ -293,6 +303,7 @@ TEST(GameKillTest, AGameKilledWhilePlayingOrSavingLeavesAFolderThatLoadsAndNever
   ASSERT_TRUE(RunToTheEnd(dir.Path(), "jigsaw:1-1", 3, 60));
   folder.After("the last, whole run");
   EXPECT_EQ(folder.Completions(shell::Jigsaw, 1), std::min(before + 1, 9));
+  EXPECT_TRUE(PicturesBeingWritten(dir.Path()).empty()) << "the saves the kills cut off are cleared";
   RecordProperty("kills", kills);
   RecordProperty("saves_interrupted", savesInterrupted);
   RecordProperty("completions", folder.Total());

@@ -59,7 +59,8 @@ bool Image::Save(const std::filesystem::path& file) const {
                 dst.begin() + std::ptrdiff_t(height - 1 - y) * width);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  return engine::PngCodec::SaveAtomically(texture, file);
+  // Baked files are made again by the next build: a folder flush per file would only slow the bake.
+  return engine::PngCodec::SaveAtomically(texture, file, engine::PngCodec::FolderFlush::No);
 }
 
 PixelBounds AlphaBounds(const Image& image, std::uint8_t threshold) {

@@ -116,6 +116,39 @@ TEST_F(ImagesManagerTest, AFailedSaveLeavesTheEarlierPicture) {
   EXPECT_EQ(kept->Width(), 16);
 }
 
+TEST_F(ImagesManagerTest, ASaveCutOffIsClearedWhenTheFoldersOpenAndNeverReadAsAPicture) {
+  ImagesManager::SaveImage("4", Gradient(16, 16), false);
+  // A game killed while it saved level 4 again, and level 9 for the first time: their temporary
+  // files hold whole pictures or half of one, in every folder.
+  const auto whole = File("Render_14", "4.png");
+  std::filesystem::copy_file(whole, File("Render_14", "4.png.tmp"));
+  std::filesystem::copy_file(whole, File("Render_14", "9.png.tmp"));
+  std::filesystem::copy_file(whole, File("Icons_14", "9.png.tmp"));
+  std::ofstream(File("BgFolder_14", "9.png.tmp"), std::ios::binary) << "\x89PNG half";
+  std::ofstream(File("Render_14", "notes.tmp")) << "not ours";
+  std::filesystem::create_directory(File("Icons_14", "4.png.tmp"));
+  EXPECT_FALSE(PicturesSaver::LoadPicture(9, false)) << "a temporary file is no saved picture";
+  EXPECT_FALSE(PicturesSaver::LoadBgPicture(9));
+
+  log.Clear();
+  ImagesManager::InitFolders();  // the level screen opens the folders as the game starts
+  for (auto [folder, name] : {std::pair{"Render_14", "4.png.tmp"}, {"Render_14", "9.png.tmp"}, {"Icons_14", "9.png.tmp"},
+                              {"BgFolder_14", "9.png.tmp"}})
+    EXPECT_FALSE(std::filesystem::exists(File(folder, name))) << folder << "/" << name;
+  EXPECT_EQ(log.Lines().size(), 4u) << "one line for each file cleared";
+  EXPECT_EQ(log.Errors(), 0);
+  EXPECT_TRUE(std::filesystem::exists(File("Render_14", "notes.tmp"))) << "only files of the saves' own naming go";
+  EXPECT_TRUE(std::filesystem::is_directory(File("Icons_14", "4.png.tmp"))) << "and only files";
+  auto kept = PicturesSaver::LoadPicture(4, false);
+  ASSERT_TRUE(kept) << "the picture saved before the cut is kept";
+  EXPECT_EQ(kept->GetPixel(3, 5), (engine::Color32{3, 5, 7, 255}));
+
+  // The next save of level 4 replaces the picture whole.
+  ImagesManager::SaveImage("4", Gradient(32, 32), false);
+  ASSERT_TRUE(PicturesSaver::LoadPicture(4, false));
+  EXPECT_EQ(PicturesSaver::LoadPicture(4, false)->Width(), 32);
+}
+
 TEST_F(ImagesManagerTest, ResizeTakesTheNearestPixel) {
   engine::Texture source = Gradient(4, 4);
   auto half = ImagesManager::Resize(source, 2, 2);
