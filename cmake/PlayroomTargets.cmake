@@ -24,11 +24,14 @@ function(playroom_library target)
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}")
 endfunction()
 
-# playroom_test(<target> SOURCES ... DEPS ...): one GoogleTest program. ctest runs it whole, once per seed in
-# PLAYROOM_TEST_SEEDS with its cases shuffled (a case that leans on another's leftovers fails there), as
-# "<target>.seed<N>"; with PLAYROOM_TEST_PER_CASE it lists every case instead, each in its own process.
+# playroom_test(<target> SOURCES ... DEPS ... [LABELS ...] [SINGLE_CASE]): one GoogleTest program. ctest runs it
+# whole with its cases shuffled, once per seed in PLAYROOM_TEST_SEEDS, as "<target>.seed<N>" (a case that leans on
+# another's leftovers fails there). ./test passes one seed made from the commit under test, so every commit
+# shuffles differently and a failure repeats at that commit; PLAYROOM_TEST_SEEDS="1;2;3" ./test runs the seeds
+# listed. A program of one case (SINGLE_CASE) has nothing to shuffle: it runs once, as "<target>". With
+# PLAYROOM_TEST_PER_CASE ctest lists every case instead, each in its own process.
 function(playroom_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_CASE" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE playroom_test_support ${ARG_DEPS})
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}"
@@ -36,12 +39,26 @@ function(playroom_test target)
   target_precompile_headers(${target} REUSE_FROM playroom_test_support)
   add_dependencies(${target} bake)
   if(PLAYROOM_TEST_PER_CASE)
+    set(label_properties)
+    if(ARG_LABELS)
+      set(label_properties PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+                         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" ${label_properties})
     return()
   endif()
-  foreach(seed IN LISTS PLAYROOM_TEST_SEEDS)
-    add_test(NAME ${target}.seed${seed} COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed}
-             WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
-  endforeach()
+  set(names)
+  if(ARG_SINGLE_CASE)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    list(APPEND names ${target})
+  else()
+    foreach(seed IN LISTS PLAYROOM_TEST_SEEDS)
+      add_test(NAME ${target}.seed${seed} COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed}
+               WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+      list(APPEND names ${target}.seed${seed})
+    endforeach()
+  endif()
+  if(ARG_LABELS AND names)
+    set_tests_properties(${names} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
