@@ -20,7 +20,7 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// Gives the pixels of a texture back (exactly width x height of them, or empty when they cannot be had).
   using PixelSource = std::function<std::vector<Color32>(int width, int height)>;

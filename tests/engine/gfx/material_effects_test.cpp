@@ -1,10 +1,15 @@
 // The material effects, checked at a few pixels of their outputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/gfx/blur_effect.h"
+#include "engine/gfx/effect_pixels.h"
 #include "engine/gfx/effect_registry.h"
 #include "engine/gfx/fill_weight_effect.h"
 #include "engine/gfx/flash_effect.h"
@@ -123,6 +128,70 @@ TEST_F(MaterialEffectsTest, OutlineGlowFollowsTouchAlphaAndKeepsItsDistanceField
   auto clone = m.Clone();
   clone->SetFloat("_TouchAlpha", 0);
   EXPECT_EQ(m.GetFloat("_TouchAlpha"), 0.5f) << "a clone animates its own values";
+}
+
+// The glow as first written: the whole distance field of the padded source, composed pixel by pixel.
+std::vector<Color32> WholeFieldGlow(const engine::Texture& source, int width, float strength, float alpha) {
+  auto out = engine::effect_pixels::Cut(source, {0, 0, source.Width(), source.Height()}, width);
+  const std::vector<float> field = engine::effect_pixels::EdgeDistance(*out, false);
+  const int fade = int(alpha * 256 + 0.5f);
+  std::vector<Color32> px(out->Pixels().begin(), out->Pixels().end());
+  for (std::size_t i = 0; i < px.size(); ++i) {
+    const float d = field[i];
+    if (d <= 0 || d >= float(width) + 1) {
+      if (fade < 256) px[i].a = std::uint8_t((px[i].a * fade) >> 8);
+      continue;
+    }
+    const float t = engine::Clamp01(1 - (d - 1) / float(width));
+    const float ga = std::min(1.0f, strength * t * t * (3 - 2 * t));
+    if (ga <= 0) continue;
+    engine::Color s = engine::ToColor(px[i]);
+    const float a = s.a + ga * (1 - s.a);
+    auto mix = [&](float sc) { return (sc * s.a + ga * (1 - s.a)) / a; };
+    px[i] = engine::ToColor32({mix(s.r), mix(s.g), mix(s.b), a * alpha});
+  }
+  return px;
+}
+
+TEST(OutlineGlow, KeepsOnlyItsBandAndComposesTheSamePixelsAfterGivingThemUp) {
+  // A 120 x 90 disc with a soft rim, shared like every picture the game loads.
+  auto source = std::make_shared<engine::Texture>(120, 90);
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const float r = std::hypot(float(x) - 60, float(y) - 45);
+      const float a = std::clamp(40 - r, 0.0f, 1.0f);
+      source->SetPixel(x, y, {30, std::uint8_t(x * 2), 200, std::uint8_t(a * 255)});
+    }
+  source->Apply();
+  auto effect = std::make_shared<engine::OutlineGlowEffect>();
+  engine::Material m("Outline", effect);
+  m.SetFloat("_OutlineWidth", 6);
+  const std::size_t paddedBytes = std::size_t(132) * 102 * sizeof(float);
+  for (auto [strength, alpha] : {std::pair{0.0f, 1.0f}, {1.0f, 1.0f}, {0.4f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.3f}}) {
+    m.SetFloat("_TouchAlpha", strength);
+    m.SetFloat("_Alpha", alpha);
+    auto out = effect->Render(*source, {0, 0, 120, 90}, m);
+    ASSERT_NE(out.texture, nullptr);
+    const std::vector<Color32> want = WholeFieldGlow(*source, 6, strength, alpha);
+    const auto got = std::as_const(*out.texture).Pixels();
+    ASSERT_TRUE(std::equal(got.begin(), got.end(), want.begin(), want.end())) << strength << " " << alpha;
+    // The renderer's copy is all that is needed until someone reads the pixels again.
+    ASSERT_TRUE(out.texture->ReleasePixels());
+    EXPECT_FALSE(out.texture->HasPixels());
+    const auto again = std::as_const(*out.texture).Pixels();
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), want.begin(), want.end())) << strength << " " << alpha;
+  }
+  EXPECT_EQ(effect->DistanceFieldsComputed(), 1);
+  EXPECT_LT(effect->KeptBytes(), paddedBytes / 2) << "the band, not the whole field, is kept";
+
+  // An output whose source has changed since cannot be composed again: it shows clear, with a log line.
+  auto stale = effect->Render(*source, {0, 0, 120, 90}, m).texture;
+  ASSERT_TRUE(stale->ReleasePixels());
+  source->SetPixel(1, 1, {0, 0, 0, 255});
+  source->Apply();
+  engine::Log::Capture log;
+  EXPECT_EQ(stale->GetPixel(66, 51).a, 0);
+  EXPECT_TRUE(log.Contains("cannot be read again"));
 }
 
 TEST(EffectRegistry, NamesTheEffectsAndLogsUnknownOnes) {
