@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/image.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -75,8 +76,9 @@ TEST_F(UiSystemTest, MaterialEffectOutputIsDrawnGrownByItsPaddingAndCachedByVers
 }
 
 TEST_F(UiSystemTest, HeadlessFramesAreDrawnOnlyWhenAPictureIsAskedFor) {
-  auto dir = std::filesystem::path(PLAYROOM_RES_DIR).parent_path() / "test-screenshots" / "frame-loop";
-  std::filesystem::remove_all(dir);
+  // A folder of its own: the same program may run beside itself under other seeds.
+  testing_support::TempFolder shots("frame-loop");
+  const std::filesystem::path dir = shots.Path() / "frames";
   int frames = engine::FrameLoop::Run(engine, {.frames = 600, .screenshotDir = dir});
   EXPECT_EQ(frames, 600);
   EXPECT_NEAR(engine::Time::GameTime(), 10.0, 1e-6) << "each headless frame is exactly 1/60 s";

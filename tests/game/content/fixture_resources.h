@@ -12,6 +12,7 @@
 
 #include "engine/gfx/png_codec.h"
 #include "engine/platform/resources.h"
+#include "game/content/content_loaders.h"
 #include "game/content/drop_on_pieces_level_data.h"
 #include "game/content/icons_container.h"
 #include "game/content/put_in_puzzle_level_data.h"
@@ -25,6 +26,8 @@ class FixtureResources {
   FixtureResources() {
     engine::Resources::SetRoot(root_);
     ResetAssets();
+    // Tests load records straight through Resources, which knows the content types only once registered.
+    content::ContentLoaders::Register();
   }
   ~FixtureResources() {
     ResetAssets();
