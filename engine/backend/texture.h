@@ -76,7 +76,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// How many times a reader needed dropped pixels back (all textures, this run).
   static std::uint64_t RestoreCount();
 
-  /// Per-texture state of the renderer (its GPU copy); the renderer owns its meaning.
+  /// Where dropped pixels come back from (null: the texture keeps its own). The pictures images show
+  /// are read back on a worker ahead of their showing: their sources touch nothing the main thread owns.
+  const std::shared_ptr<const PixelSource>& Source() const { return source_; }
+
+  /// Per-texture state of the renderer (its GPU copy); the renderer owns its meaning. Resetting it
+  /// frees that copy: the next draw uploads the pixels again (from the source when they were dropped).
   std::shared_ptr<void> rendererData;
 
  private:

@@ -79,7 +79,8 @@ EffectOutput OutlineGlowEffect::Render(const Texture& source, Rect sourceRect, c
   auto cut = effect_pixels::Cut(source, region, width);
   auto band = GlowBand(*cut, {&source, source.Version(), region.x, region.y, region.width, region.height, width},
                        width);
-  // The source as it is now, to compose the same pixels again once the renderer let the CPU copy go.
+  // The source as it is now, to compose the same pixels again once the renderer let the CPU copy go
+  // (on the main thread: no image shows an effect's output, so nothing reads it back on a worker).
   auto compose = [weak = source.weak_from_this(), version = source.Version(), region, band, look](int w, int h) {
     auto from = weak.lock();
     if (!from || from->Version() != version) return std::vector<Color32>{};

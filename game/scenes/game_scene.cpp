@@ -8,6 +8,7 @@
 #include "game/content/so_levels_container.h"
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
+#include "game/flow/screen_pictures.h"
 #include "game/localization/localization_manager.h"
 #include "game/scenes/complete_level_window_template.h"
 #include "game/scenes/game_views.h"
@@ -80,6 +81,9 @@ void BuildGameScene(engine::Scene& scene) {
   canvas.AddComponent<ui::ScreenData>().canvasRect = &canvas;
   engine::SceneObject& holder = Fill(canvas, "GameBaseHolder");  // the menu screen joins it as its first child
   LevelScreenLayout levels = BuildLevelScreen(holder, PagesNeeded());
+  auto& screenPictures = holder.AddComponent<flow::ScreenPictures>();
+  screenPictures.levelScreen = &levels.screen->Owner();
+  screenPictures.sceneController = &controller;
 
   engine::SceneObject& windowsObject = Fill(canvas, "MenuWindowManager");
   auto& windows = windowsObject.AddComponent<ui::WindowManager>();
