@@ -18,6 +18,7 @@
 #include "game/flow/games_handler.h"
 #include "game/flow/scene_controller.h"
 #include "game/shell/base/game_type.h"
+#include "game/ui/complete_level_window.h"
 #include "game/ui/level_item.h"
 #include "game/ui/level_page_scroller.h"
 #include "game/ui/level_screen.h"
@@ -38,6 +39,12 @@ int ButtonOf(int game) {
   for (int i = 0; i < 4; ++i)
     if (ui::MenuAnimation::GetGameIndexByButtonIndex(i) == game) return i;
   return -1;
+}
+
+/// Whether the level-complete window is on screen.
+bool CompleteWindowShowing() {
+  auto* window = engine::Engine::Current().FindObjectOfType<ui::CompleteLevelWindow>();
+  return window && window->Owner().ActiveInHierarchy();
 }
 
 /// The arrow of a pair that is on screen, or null.
@@ -217,6 +224,17 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
     }
     co_await engine::Wait(1.0f);
     Shot(fmt::format("{}-level{}-solved", name, level));
+    // The games that celebrate with the level-complete window show it a little later (Mixup once the
+    // picture has come together and been named): photograph it once its show animation has played. The
+    // Jigsaw one moves on after a frame, the painting pages have none.
+    const float windowWithin = game == int(shell::GameType::Merge) ? 12.0f : 5.0f;
+    for (float waited = 0; waited < windowWithin && !CompleteWindowShowing() && flow::SceneController::currentLevel == level;
+         waited += 0.1f)
+      co_await engine::Wait(0.1f);
+    if (CompleteWindowShowing()) {
+      co_await engine::Wait(0.8f);
+      if (CompleteWindowShowing()) Shot(fmt::format("{}-level{}-complete", name, level));
+    }
     co_await solver->MoveOn(*pointer_, stuck);
     if (!stuck.empty()) {
       Stuck(fmt::format("{} level {}: {}", name, level, stuck));
