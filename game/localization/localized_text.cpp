@@ -6,14 +6,10 @@
 #include "engine/gfx/text_layout.h"
 
 namespace localization {
-namespace {
-
-engine::TextAlignment MirroredAlignment(engine::TextAlignment a) {
+engine::TextAlignment LocalizedText::MirroredAlignment(engine::TextAlignment a) {
   const int i = int(a), column = i % 3;
   return engine::TextAlignment(i - column + (2 - column));
 }
-
-}  // namespace
 
 void LocalizedText::ChangeState() {
   if (!text) text = GetComponent<engine::Label>();

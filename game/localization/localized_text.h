@@ -25,6 +25,8 @@ class LocalizedText : public LocalizedItem {
   /// `input` shaped for right-to-left display and put into visual order, for a consumer that draws
   /// strictly left to right; an empty input comes back unchanged. Labels take logical order instead.
   static std::string GetFixedText(std::string_view input);
+  /// `a` with its left and right edges swapped (centred alignments stay).
+  static engine::TextAlignment MirroredAlignment(engine::TextAlignment a);
 
  private:
   // What the label had before any table touched it, restored by entries that keep the item's own.

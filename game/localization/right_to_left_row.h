@@ -1,7 +1,9 @@
-// RightToLeftRow: a row of controls laid out about its parent's centre that reverses in a
-// right-to-left language, the way such readers expect a row to run (the first one on the right).
-// Each item's x position is mirrored; pictures themselves are not flipped.
-// Scene fields: items (the objects of the row), localizationManager (default: the service lookup).
+// RightToLeftRow: controls laid out in their parent — a row about its centre, or a whole page — that
+// mirror in a right-to-left language, the way such readers expect a layout to run (the first one on the
+// right, what stood at the left edge at the right edge). Each item's anchors, pivot and x position are
+// mirrored, and a text on it that no language table fills (a number, a folder) swaps the edge it is
+// aligned to; pictures themselves are not flipped.
+// Scene fields: items (the mirrored objects), localizationManager (default: the service lookup).
 #pragma once
 
 #include <vector>
@@ -18,8 +20,10 @@ class RightToLeftRow : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> items;
   engine::Ref<LocalizationManager> localizationManager;
 
-  /// Whether the row is mirrored now.
+  /// Whether the items are mirrored now.
   bool Mirrored() const { return mirrored_; }
+  /// Mirrors `o` about its parent's vertical centre line; twice gives it back as it was.
+  static void Mirror(engine::SceneObject& o);
 
  protected:
   void Start() override;

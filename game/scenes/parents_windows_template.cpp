@@ -13,6 +13,7 @@
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_titles.h"
 #include "game/localization/localized_text.h"
+#include "game/localization/right_to_left_row.h"
 #include "game/scenes/language_chooser_view.h"
 #include "game/scenes/layout_blocks.h"
 #include "game/shell/global_di_handler.h"
@@ -66,7 +67,7 @@ engine::Button& WordsButton(SceneObject& parent, std::string name, std::string_v
   auto& button = o.AddComponent<engine::Button>();
   button.targetGraphic = &back;
   button.onClick.AddListener(o, [] { Click(); });
-  SceneObject& text = Inset(o, "Text", 20, 20, 8, 16);
+  SceneObject& text = Inset(o, "Text", 16, 16, 8, 16);
   Words(text, id, 38).color = kParentsButtonInk;
   return button;
 }
@@ -124,10 +125,11 @@ ui::ParentControlWindow& MakeParentControlWindow(SceneObject& parent) {
   DimScreen(root, 0.6f);
   SceneObject& panel = WindowPanel(root, {1000, 720});
   Words(Place(panel, "Title", {0.5f, 1}, {0, -90}, {700, 90}), "gate.title", 56);
-  Words(Place(panel, "Prompt", {0.5f, 1}, {0, -170}, {800, 60}), "gate.prompt", 36);
-  gate.equitionText = &Plain(Place(panel, "Equation", {0.5f, 0.5f}, {-90, 40}, {560, 170}), 110,
+  // Room for two lines: some languages ask at more length.
+  Words(Place(panel, "Prompt", {0.5f, 1}, {0, -185}, {800, 120}), "gate.prompt", 36);
+  gate.equitionText = &Plain(Place(panel, "Equation", {0.5f, 0.5f}, {-90, 20}, {560, 170}), 110,
                              engine::TextAlignment::MiddleRight);
-  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {350, 40}, {300, 170}), 110,
+  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {350, 20}, {300, 170}), 110,
                            engine::TextAlignment::MiddleLeft);
   for (int i = 0; i < 3; ++i) {
     SceneObject& b = Place(panel, "Answer" + std::to_string(i + 1), {0.5f, 0}, {-300 + 300 * float(i), 150}, {240, 150});
@@ -162,9 +164,10 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
   info.baseHolder = &base;
   SceneObject& safe = SafePanel(base);
   constexpr float kLeft = -350, kRight = 350, kColumn = 620;
-  Words(Place(safe, "Title", {0.5f, 1}, {kLeft - kColumn / 2 + 450, -100}, {900, 100}), "parents.title", 64,
-        engine::TextAlignment::MiddleLeft);
-  CloseButton(safe, {-110, -100}).onClick.AddListener(safe, [self] {
+  SceneObject& title = Place(safe, "Title", {0.5f, 1}, {kLeft - kColumn / 2 + 450, -100}, {900, 100});
+  Words(title, "parents.title", 64, engine::TextAlignment::MiddleLeft);
+  engine::Button& close = CloseButton(safe, {-110, -100});
+  close.onClick.AddListener(safe, [self] {
     if (self) self->Hide();
   });
 
@@ -175,7 +178,7 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
   auto& scroll = page.AddComponent<engine::ScrollView>();
   info.descriptionHolder = &page;
   SceneObject& content = page.CreateChild("Content");
-  content.Rect().sizeDelta = {0, 400 + 760 + kLanguageSlotSize.y};
+  content.Rect().sizeDelta = {0, 400 + 800 + kLanguageSlotSize.y};
   scroll.content = &content;
 
   // Left column: progress at a glance, then the paintings.
@@ -200,14 +203,15 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
                            engine::TextAlignment::MiddleLeft);
     info.progressRows.push_back(r);
   }
-  Words(Place(content, "ProgressLegend", {0.5f, 1}, {kLeft, -610}, {kColumn, 100}), "parents.progress_legend", 28,
+  // Three lines of the legend, then the paintings.
+  Words(Place(content, "ProgressLegend", {0.5f, 1}, {kLeft, -630}, {kColumn, 140}), "parents.progress_legend", 28,
         engine::TextAlignment::UpperLeft);
-  WordsButton(content, "SavePaintingsButton", "parents.save_paintings", {0.5f, 1}, {kLeft - kColumn / 2 + 220, -770},
+  WordsButton(content, "SavePaintingsButton", "parents.save_paintings", {0.5f, 1}, {kLeft - kColumn / 2 + 220, -810},
               {440, 120})
       .onClick.AddListener(content, [self] {
         if (self) self->SavePaintings();
       });
-  SceneObject& report = Place(content, "ExportReport", {0.5f, 1}, {kLeft, -900}, {kColumn, 120});
+  SceneObject& report = Place(content, "ExportReport", {0.5f, 1}, {kLeft, -940}, {kColumn, 120});
   Words(Place(report, "Saved", {0, 1}, {230, -25}, {460, 50}), "parents.paintings_saved", 32,
         engine::TextAlignment::MiddleLeft);
   info.exportCount = &Plain(Place(report, "Count", {0, 1}, {520, -25}, {120, 50}), 36, engine::TextAlignment::MiddleLeft);
@@ -215,7 +219,7 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
                              engine::TextAlignment::MiddleLeft);
   report.SetActive(false);
   info.exportReport = &report;
-  SceneObject& nothing = Place(content, "ExportNothing", {0.5f, 1}, {kLeft, -880}, {kColumn, 60});
+  SceneObject& nothing = Place(content, "ExportNothing", {0.5f, 1}, {kLeft, -920}, {kColumn, 60});
   Words(nothing, "parents.paintings_none", 32, engine::TextAlignment::MiddleLeft);
   nothing.SetActive(false);
   info.exportNothing = &nothing;
@@ -234,17 +238,32 @@ ui::ParentsInfoWindow& MakeParentsInfoWindow(SceneObject& parent) {
                                  {"SocialButton", "parents.social", &ui::ParentsInfoWindow::FacebookLink},
                                  {"PrivacyButton", "parents.privacy", &ui::ParentsInfoWindow::OpenPrivacyPolicy}}};
   for (std::size_t i = 0; i < ways.size(); ++i) {
-    const Vec2 at{kRight - 160 + 320 * float(i % 2), -330 - 150 * float(i / 2)};
+    // Two to a row across the column, a finger's gap (24) between them.
+    constexpr float kWayWidth = (kColumn - 24) / 2;
+    const float side = i % 2 ? 1.0f : -1.0f;
+    const Vec2 at{kRight + side * (kWayWidth / 2 + 12), -330 - 150 * float(i / 2)};
     auto action = ways[i].action;
-    WordsButton(content, ways[i].name, ways[i].id, {0.5f, 1}, at).onClick.AddListener(content, [self, action] {
+    WordsButton(content, ways[i].name, ways[i].id, {0.5f, 1}, at, {kWayWidth, 120}).onClick.AddListener(content, [self, action] {
       if (self) (self.Get()->*action)();
     });
   }
 
   // The bottom of the page holds the language choice.
   SceneObject& languageSlot =
-      Place(content, "LanguageSlot", {0.5f, 1}, {0, -1160 - kLanguageSlotSize.y / 2}, kLanguageSlotSize);
+      Place(content, "LanguageSlot", {0.5f, 1}, {0, -1200 - kLanguageSlotSize.y / 2}, kLanguageSlotSize);
   BuildLanguageChooser(languageSlot, {0.5f, 0.5f}, {0, 0});
+
+  // Right to left the page mirrors: the title and the progress on the right, the close button at the
+  // top left, each progress row running from its icon on the right.
+  auto& mirror = root.AddComponent<localization::RightToLeftRow>();
+  mirror.items = {&title, &close.Owner()};
+  for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+    SceneObject& item = content.Child(i);
+    const bool row = item.Name().starts_with("ProgressRow"), holdsParts = row || &item == &report;
+    if (!row) mirror.items.emplace_back(&item);
+    if (holdsParts)
+      for (std::size_t j = 0; j < item.ChildCount(); ++j) mirror.items.emplace_back(&item.Child(j));
+  }
   return info;
 }
 
@@ -254,14 +273,14 @@ ui::RateWindow& MakeRateWindow(SceneObject& parent) {
   DimScreen(root, 0.45f);
   SceneObject& panel = WindowPanel(root, {1000, 640});
   Words(Place(panel, "Title", {0.5f, 1}, {0, -90}, {800, 90}), "rate.title", 56);
-  SceneObject& text = Place(panel, "Text", {0.5f, 0.5f}, {0, 40}, {820, 220});
+  SceneObject& text = Place(panel, "Text", {0.5f, 0.5f}, {0, 40}, {820, 250});
   Words(text, "rate.text", 36);
   rate.m_AndroidTexts.emplace_back(&text);
   engine::Ref<ui::RateWindow> self = &rate;
-  WordsButton(panel, "RateButton", "rate.rate", {0.5f, 0}, {-180, 120}).onClick.AddListener(panel, [self] {
+  WordsButton(panel, "RateButton", "rate.rate", {0.5f, 0}, {-210, 120}, {380, 120}).onClick.AddListener(panel, [self] {
     if (self) self->Rate();
   });
-  engine::Button& later = WordsButton(panel, "LaterButton", "rate.later", {0.5f, 0}, {180, 120});
+  engine::Button& later = WordsButton(panel, "LaterButton", "rate.later", {0.5f, 0}, {210, 120}, {380, 120});
   later.Owner().AddComponent<ui::BackControl>();
   later.onClick.AddListener(panel, [self] {
     if (self) self->Hide();

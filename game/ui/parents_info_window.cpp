@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/content/so_levels_container.h"
+#include "game/localization/localization_manager.h"
 #include "game/shell/const.h"
 #include "game/shell/global_di_handler.h"
 #include "game/ui/contact_window.h"
@@ -22,6 +23,9 @@ void ParentsInfoWindow::Start() {
   if (baseHolder) UISafeAreaFitter::FitInSafeArea(baseHolder->Rect(), FitmentType::Left, 0);
   if (backgroundHolder) UISafeAreaFitter::FitInSafeArea(backgroundHolder->Rect(), FitmentType::Left, 0);
   if (descriptionHolder) UISafeAreaFitter::FitInSafeArea(descriptionHolder->Rect(), FitmentType::Bottom, 0);
+  // The language can change on this window (its language choice): the bars then fill from the other end.
+  if (auto* languages = shell::GlobalDIHandler::GetItem<localization::LocalizationManager>())
+    languages->LanguageChanged.AddListener(*this, [this] { ShowProgress(); });
 }
 
 WindowManager* ParentsInfoWindow::Windows() {
@@ -47,14 +51,18 @@ void ParentsInfoWindow::Show(flow::ArgumentsPtr hashtable) {
 
 void ParentsInfoWindow::ShowProgress() {
   const auto games = ProgressSummary::Read(content::SOLevelsContainer::Instance().get());
+  const bool fromRight = localization::IsRightToLeft();
   for (std::size_t i = 0; i < progressRows.size() && i < games.size(); ++i) {
     const ProgressRow& row = progressRows[i];
     const ProgressSummary::Game& g = games[i];
     const float share = g.levels > 0 ? float(g.completed) / float(g.levels) : 0;
     if (row.fill) {
       row.fill->SetActive(share > 0);
-      // At least the bar's rounded ends, so one level done still shows.
-      row.fill->Rect().anchorMax.x = std::max(share, 0.08f);
+      // At least the bar's rounded ends, so one level done still shows; right to left it fills from the right.
+      const float shown = std::max(share, 0.08f);
+      engine::UiRect& bar = row.fill->Rect();
+      bar.anchorMin.x = fromRight ? 1 - shown : 0;
+      bar.anchorMax.x = fromRight ? 1 : shown;
     }
     if (row.levels) row.levels->text = fmt::format("{} / {}", g.completed, g.levels);
     if (row.completions) row.completions->text = fmt::format("{}", g.completions);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/sprite.h"
 #include "engine/platform/screen.h"
@@ -32,6 +33,9 @@
 #include "game/ui/points_manager.h"
 #include "game/puzzles/jigsaw/puzzle_piece.h"
 #include "game/flow/games_handler.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/so_language_container.h"
+#include "engine/ui/label.h"
 #include "game/shell/base/game_type.h"
 #include "tests/support/temp_data_dir.h"
 #include "tests/support/ui_fixture.h"
@@ -63,14 +67,22 @@ class GameSceneTest : public testing_support::UiFixture, public ::testing::WithP
     ASSERT_TRUE(log.Contains("--- loadingFadeOutTween.onComplete"));
   }
 
-  /// Every button on screen is at least 120 layout units and inside the safe area.
+  /// Every button on screen is at least 120 layout units, inside the safe area, and 24 units clear of the
+  /// next one (a page dot's touch area may meet its neighbour's: they turn to neighbouring pages).
   void CheckControls(const std::string& screen) {
     SCOPED_TRACE(screen);
     const float scale = engine.FindObjectOfType<engine::Canvas>()->ScaleFactor();
     const engine::Rect safe = engine::Screen::SafeArea();
     int checked = 0;
+    struct Shown {
+      std::string name;
+      engine::Rect area;
+      const engine::SceneObject* layer;
+    };
+    std::vector<Shown> shown;
     for (std::size_t i = 0; i < engine.SceneCount(); ++i)
       for (engine::Button* b : engine.SceneAt(i).FindObjectsOfType<engine::Button>()) {
+        if (!b->Owner().ActiveInHierarchy()) continue;
         auto c = b->Owner().Rect().WorldCorners();
         const float w = std::abs(c[2].x - c[0].x) / scale, h = std::abs(c[2].y - c[0].y) / scale;
         const std::string name = b->Owner().Parent()->Name() + "/" + b->Owner().Name();
@@ -83,6 +95,19 @@ class GameSceneTest : public testing_support::UiFixture, public ::testing::WithP
         EXPECT_LE(std::max(c[0].x, c[2].x), safe.x + safe.width + 1) << name;
         EXPECT_GE(std::min(c[0].y, c[2].y), safe.y - 1) << name;
         EXPECT_LE(std::max(c[0].y, c[2].y), safe.y + safe.height + 1) << name;
+        const engine::Rect area{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                                std::abs(c[2].y - c[0].y)};
+        const bool dot = b->Owner().Parent()->Name() == "Points";
+        // Only controls on the same layer meet a finger: a window's dim takes the touches around it.
+        const engine::SceneObject* layer = &b->Owner();
+        while (layer->Parent() && !layer->GetComponent<ui::Window>()) layer = layer->Parent();
+        for (const auto& [other, rect, otherLayer] : shown) {
+          if (otherLayer != layer || (dot && other.starts_with("Points/"))) continue;
+          const float dx = std::max(area.x - (rect.x + rect.width), rect.x - (area.x + area.width));
+          const float dy = std::max(area.y - (rect.y + rect.height), rect.y - (area.y + area.height));
+          EXPECT_GE(std::max(dx, dy) / scale, 24 - 0.5f) << name << " and " << other;
+        }
+        shown.push_back({name, area, layer});
         ++checked;
       }
     EXPECT_GT(checked, 0);
@@ -138,6 +163,107 @@ TEST_P(GameSceneTest, EveryParentsWindowControlIsBigAndInsideTheSafeArea) {
   windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther);
   look("rate");
   EXPECT_EQ(log.Count("No localization text"), 0) << "every text of the corner is in the tables";
+}
+
+// A text that runs out of its button or off its line in one language is a fault of that language's
+// words or of the box: every text the parents' windows show fits its box, in every language.
+TEST_F(GameSceneTest, EveryParentsTextFitsItsBoxInEveryLanguage) {
+  Start("");
+  auto* windows = engine.FindObjectOfType<ui::WindowManager>();
+  auto* languages = engine.FindObjectOfType<localization::LocalizationManager>();
+  ASSERT_NE(windows, nullptr);
+  ASSERT_NE(languages, nullptr);
+  auto checkTexts = [&](const std::string& what) {
+    RunFor(1.0);
+    Capture();  // texts are laid out as they are drawn
+    int checked = 0;
+    for (std::size_t i = 0; i < engine.SceneCount(); ++i)
+      for (engine::Label* label : engine.SceneAt(i).FindObjectsOfType<engine::Label>()) {
+        if (!label->Owner().ActiveInHierarchy() || label->text.empty() || label->DrawnLines().empty()) continue;
+        const engine::Vec2 box = label->Owner().Rect().Size(), text = label->TextSize();
+        const std::string where = what + ": " + label->Owner().Parent()->Name() + "/" + label->Owner().Name() + " \"" +
+                                  label->text.substr(0, 40) + "\"";
+        EXPECT_LE(text.x, box.x + 1) << where;
+        // One line may use the font's spacing above and below; lines past the first must be inside.
+        if (label->DrawnLines().size() > 1) {
+          EXPECT_LE(text.y, box.y + 1) << where << ", " << label->DrawnLines().size() << " lines";
+        }
+        ++checked;
+      }
+    EXPECT_GT(checked, 3) << what;
+  };
+  for (const auto& table : localization::SOLanguageContainer::InstanceOrEmpty()->Tables()) {
+    languages->SetLanguage(table->language);
+    const std::string code = table->languageCode;
+    ui::ParentControlWindow* gate = windows->ShowParentZone();
+    ASSERT_NE(gate, nullptr);
+    checkTexts(code + " gate");
+    gate->Hide();
+    auto* info = windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower);
+    ASSERT_NE(info, nullptr);
+    checkTexts(code + " parents' window");
+    info->OpenPrivacyPolicy();
+    checkTexts(code + " privacy");
+    windows->ShowWindow<ui::PrivacyPolicyWindow>(nullptr, ui::WindowManager::OpenOverOther)->Close();
+    info->ContactUs();
+    checkTexts(code + " contact");
+    windows->ShowWindow<ui::ContactWindow>(nullptr, ui::WindowManager::OpenOverOther)->Hide();
+    windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther);
+    checkTexts(code + " rate");
+    windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther)->Hide();
+    info->Hide();
+  }
+}
+
+// Right to left the parents' page reads from the right: the title and the progress on the right, the
+// close button at the top left, each row from its icon on the right with its bar filling leftwards; a
+// switch of language on the page turns it round again.
+TEST_P(GameSceneTest, TheParentsPageMirrorsRightToLeft) {
+  Start(GetParam());
+  auto* windows = engine.FindObjectOfType<ui::WindowManager>();
+  auto* languages = engine.FindObjectOfType<localization::LocalizationManager>();
+  ASSERT_NE(windows, nullptr);
+  ASSERT_NE(languages, nullptr);
+  auto* info = windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower);
+  ASSERT_NE(info, nullptr);
+  SceneObject& root = info->Owner();
+  const std::string page = "BaseHolder/SafeArea/Page/Content/";
+  const std::vector<std::string> parts{"BaseHolder/SafeArea/Title",  "BaseHolder/SafeArea/CloseButton",
+                                       page + "ProgressRow3/Icon",   page + "ProgressRow3/Bar",
+                                       page + "ProgressRow3/Bar/Fill", page + "Description",
+                                       page + "RateButton"};
+  auto centres = [&] {
+    RunFor(0.5);
+    std::vector<float> x;
+    for (const std::string& part : parts) {
+      SceneObject* o = root.FindChild(part);
+      EXPECT_NE(o, nullptr) << part;
+      x.push_back(o ? Center(*o).x : 0);
+    }
+    return x;
+  };
+  const engine::Rect safe = engine::Screen::SafeArea();
+  const float middle = safe.x + safe.width / 2;
+  languages->SetLanguage(engine::SystemLanguage::English);
+  const std::vector<float> ltr = centres();
+  languages->SetLanguage(engine::SystemLanguage::Arabic);
+  const std::vector<float> rtl = centres();
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (i != 4) {  // the fill keeps its length, not its place
+      EXPECT_NEAR(rtl[i] - middle, middle - ltr[i], 2) << parts[i] << " mirrored about the safe area's middle";
+    }
+  EXPECT_LT(rtl[1], middle) << "the close button on the left";
+  EXPECT_GT(rtl[2], rtl[3]) << "the icon right of its bar";
+  EXPECT_GT(rtl[4], rtl[3]) << "the bar fills from its right end";
+  EXPECT_LT(ltr[4], ltr[3]) << "left to right it fills from its left end";
+  // The count beside the star keeps to the star's side.
+  SceneObject* count = root.FindChild(page + "ProgressRow3/Completions");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetComponent<engine::Label>()->alignment, engine::TextAlignment::MiddleRight);
+  languages->SetLanguage(engine::SystemLanguage::English);
+  const std::vector<float> back = centres();
+  EXPECT_EQ(count->GetComponent<engine::Label>()->alignment, engine::TextAlignment::MiddleLeft);
+  for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_NEAR(back[i], ltr[i], 1) << parts[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneTest, ::testing::Values("", "phone", "tablet"),
