@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/put_in_puzzle_level_data.h"
 #include "game/putin/put_in_board.h"
@@ -15,6 +16,20 @@
 namespace putin {
 
 void GameManager::Awake() { FindCollaborators(); }
+
+void GameManager::Start() {
+  // A resized window (or F11, or a turn) gets the spacing of its shape in this frame's layout, and the
+  // object its place on the new layout after it.
+  engine::UiSystem::OnScreenChanged(*this, [this] {
+    UpdateLayoutSpacingForCurrentResolution();
+    StartRoutine(FitBoardWhenLaidOut());
+  });
+}
+
+engine::Routine GameManager::FitBoardWhenLaidOut() {
+  co_await engine::EndOfFrame();
+  if (board) board->FitToScreen();
+}
 
 void GameManager::FindCollaborators() {
   shell::GlobalDIHandler::Resolve(soundsManager);

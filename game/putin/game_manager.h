@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/gfx/sprite.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -54,9 +55,11 @@ class GameManager : public engine::Component, public flow::LevelStarter {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void FindCollaborators();
+  engine::Routine FitBoardWhenLaidOut();
 };
 
 }  // namespace putin

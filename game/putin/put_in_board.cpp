@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "game/audio/sounds_titles.h"
 #include "game/flow/scene_controller.h"
+#include "game/putin/board_fitter.h"
 #include "game/putin/put_in_move_object.h"
 #include "game/putin/put_in_target.h"
 #include "game/puzzles/hint.h"
@@ -172,7 +173,21 @@ void PutInBoard::ShowHint() {
   PutInTarget* target = CurrentTarget();
   puzzles::Hint* hand = Hand();
   if (!hand || !target || !moveObject) return;
-  hand->StartHint(&moveObject->Owner(), target->Rect().Position());
+  // Aimed at the target itself, so that the hand finds it where a refitted board has put it.
+  hand->StartHint(&moveObject->Owner(), &target->Owner(), {0, 0});
+}
+
+void PutInBoard::FitToScreen() {
+  // The fitter of this frame's late update saw the canvas before its new scale; fitted again now, the
+  // board stands where the next frames keep it, and the object is placed on it for good.
+  if (auto* fitter = GetComponent<BoardFitter>()) fitter->Fit();
+  if (!moveObject) return;
+  // Landing: the object stays on its target, which the layout has moved.
+  if (moveObject->isAnimate) {
+    if (PutInTarget* target = CurrentTarget()) moveObject->Rect().SetPosition(target->Rect().Position());
+    return;
+  }
+  moveObject->FollowScreen();
 }
 
 void PutInBoard::OnBtnBackClick() {

@@ -64,6 +64,10 @@ class PutInBoard : public puzzles::AbstractGameBoard {
   void ShowHint();
   /// The back button: the completion backdrop goes away.
   void OnBtnBackClick();
+  /// After a change of the screen, once laid out: the object goes where it would be had the level started
+  /// on this screen (its start place, or on its target while it lands), stays under a finger holding it,
+  /// or stays on the screen where it was let go. The targets follow their slots by themselves.
+  void FitToScreen();
   /// The wrong-target test of one drag move (world position).
   void CheckPos(engine::Vec2 position);
   /// The put test of one drag move, after CheckPos.

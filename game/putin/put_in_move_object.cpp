@@ -106,6 +106,7 @@ void PutInMoveObject::Initialize(std::shared_ptr<engine::Sprite> sprite) {
   ShowShadow(false);
   Rect().localEulerAngles = {};
   PutOnStart();
+  atStart_ = true;
   StartRoutine(EnableImage());
   StartRoutine(ShowAnimation());
   if (image) image->SetEnabled(false);
@@ -141,6 +142,8 @@ engine::Routine PutInMoveObject::ShowAnimation() {
 }
 
 void PutInMoveObject::OnAnimationEnded() {
+  // The rise ends where the start place was when it began; a resize since has moved the place.
+  if (atStart_) PutOnStart();
   SetTouchable(true);
   if (board) board->ShowHint();
 }
@@ -190,6 +193,7 @@ void PutInMoveObject::OnPointerDown(engine::PointerEventData&) {
   if (!Touchable() || isAnimate) return;
   // The answer to a touch comes at once, before any move: the object lifts with a soft sound.
   pressed_ = true;
+  pressOffset_ = engine::Input::MousePosition() - Rect().Position().xy();
   StopAnimation();
   Tween::Scale(Rect(), {.to = {LiftScale, LiftScale, 1}, .duration = 0.12f, .ease = Ease::OutBack});
   ShowShadow(true);
@@ -208,6 +212,7 @@ void PutInMoveObject::OnBeginDrag(engine::PointerEventData& data) {
   if (!Touchable()) return;
   if (isAnimate) StopAnimation();
   isDrag = true;
+  atStart_ = false;
   // Measured from where the finger went down, so the object stays under the spot it was grabbed by
   // and does not trail by the distance the finger moved before the drag was recognised.
   dragOffset = data.pressPosition - Rect().Position().xy();
@@ -219,16 +224,31 @@ void PutInMoveObject::OnEndDrag(engine::PointerEventData&) { isDrag = false; }
 
 void PutInMoveObject::LateUpdate() { FollowWithShadow(); }
 
-void PutInMoveObject::Update() {
-  if (!isDrag || !engine::Input::GetMouseButton(0)) return;
-  const engine::Vec2 wanted = engine::Input::MousePosition() - dragOffset;
+engine::Vec2 PutInMoveObject::OnScreen(engine::Vec2 wanted) const {
   const engine::UiRect& r = Rect();
   const engine::Vec2 rectSize = r.Size();
   const engine::Vec3 lossy = r.LossyScale();
   const float f = ui::ScreenMetrics::MainCanvasScaleFactor > 0 ? ui::ScreenMetrics::MainCanvasScaleFactor : 1;
   const engine::Vec2 scale{lossy.x / f, lossy.y / f};
-  const engine::Vec2 clamped = GetCurrentPosInMainRegion(wanted, rectSize.x, rectSize.y, r.pivot.x, r.pivot.y, scale);
-  currentPos = {clamped, 0};
+  return GetCurrentPosInMainRegion(wanted, rectSize.x, rectSize.y, r.pivot.x, r.pivot.y, scale);
+}
+
+void PutInMoveObject::FollowScreen() {
+  if (!Owner().ActiveInHierarchy() || isAnimate) return;
+  if (isDrag || pressed_) {
+    const engine::Vec2 pointer = engine::Input::MousePosition();
+    currentPos = {OnScreen(pointer - (isDrag ? dragOffset : pressOffset_)), 0};
+    Rect().SetPosition(currentPos);
+  } else if (atStart_ && Touchable()) {
+    PutOnStart();  // (a rising object goes there when its rise ends)
+  } else {
+    KeepInScreen();
+  }
+}
+
+void PutInMoveObject::Update() {
+  if (!isDrag || !engine::Input::GetMouseButton(0)) return;
+  currentPos = {OnScreen(engine::Input::MousePosition() - dragOffset), 0};
   Rect().SetPosition(currentPos);
   OnDragging.Invoke(Rect().Position().xy());
 }

@@ -76,6 +76,11 @@ class PutInMoveObject : public puzzles::MovebleItem,
   bool Touchable() const;
   /// Kept on screen after a resize while it can be touched or is carried, not while it rises or flies.
   bool InPlay() const override { return Touchable() || isDrag; }
+  /// Still where it rose to (or rising there): the child has not moved it this turn.
+  bool AtStart() const { return atStart_; }
+  /// After a change of the screen, once laid out: one in the child's hand stays under the finger, one
+  /// resting where it rose goes to the start place's new spot, one let go elsewhere stays on the screen.
+  void FollowScreen();
 
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;
@@ -100,11 +105,16 @@ class PutInMoveObject : public puzzles::MovebleItem,
   void SetTouchable(bool touchable);
   void ShowShadow(bool show);
   void FollowWithShadow();
+  /// `wanted` (the object's pivot, screen pixels) moved as little as needed to keep it on the screen.
+  engine::Vec2 OnScreen(engine::Vec2 wanted) const;
   void DropObject();
   audio::SoundsManager* Sounds();
 
   engine::Vec2 size_{};
   bool pressed_ = false;
+  bool atStart_ = false;
+  // Pointer minus the object's world position when it was pressed.
+  engine::Vec2 pressOffset_{};
   bool started_ = false;
 };
 

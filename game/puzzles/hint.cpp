@@ -47,13 +47,34 @@ void Hint::UpdateColor(float val) {
   myImage->color.a = val;
 }
 
+bool Hint::Idle() const { return !KeyExists() && !Running(hintCorutine) && !Running(waitCorutine); }
+
 void Hint::StartHint(engine::Ref<engine::SceneObject> from, engine::Vec3 to) {
-  if (KeyExists() || Running(hintCorutine) || Running(waitCorutine)) return;
+  if (!Idle()) return;
+  toFrame = nullptr;
   toPos = to;
+  Show(from);
+}
+
+void Hint::StartHint(engine::Ref<engine::SceneObject> from, engine::Ref<engine::SceneObject> frame, engine::Vec2 to) {
+  if (!Idle()) return;
+  toFrame = frame;
+  toLocal = to;
+  toPos = {};
+  Destination();
+  Show(from);
+}
+
+void Hint::Show(engine::Ref<engine::SceneObject> from) {
   fromPos = from;
   Owner().SetActive(true);
   if (!Owner().ActiveInHierarchy()) return;
   hintCorutine = StartRoutine(HintRoutine());
+}
+
+engine::Vec3 Hint::Destination() {
+  if (toFrame) toPos = {toFrame->Rect().WorldMatrix().Apply(toLocal), toPos.z};
+  return toPos;
 }
 
 engine::Routine Hint::HintRoutine() {
@@ -69,9 +90,9 @@ engine::Routine Hint::HintRoutine() {
   while (true) {
     if (!Owner().ActiveInHierarchy()) co_return;
     // Forward trip: straight to the target at the speed that takes `time` seconds.
-    float speed = engine::Vec3::Distance(rect.Position(), toPos) / time;
+    float speed = engine::Vec3::Distance(rect.Position(), Destination()) / time;
     engine::Tween::Rotate(rect, {.to = targetRot, .duration = time, .ease = engine::Ease::OutQuint});
-    while (engine::Vec3::Distance(rect.Position(), toPos) > minDistance) {
+    while (engine::Vec3::Distance(rect.Position(), Destination()) > minDistance) {
       rect.SetPosition(MoveTowards(rect.Position(), toPos, speed * engine::Time::DeltaTime()));
       co_await engine::NextFrame();
     }

@@ -36,8 +36,12 @@ class Hint : public engine::Component {
   engine::Color Transparent{1, 1, 1, 0};
   /// The object the hand starts from (a piece); followed while it moves.
   engine::Ref<engine::SceneObject> fromPos;
-  /// The world position the hand points to.
+  /// The world position the hand points to (kept up to date from toFrame while there is one).
   engine::Vec3 toPos{};
+  /// The object whose own rectangle holds the point the hand points to, at toLocal (its local
+  /// coordinates): the point moves with it, as a piece's home moves with a board refitted to the screen.
+  engine::Ref<engine::SceneObject> toFrame;
+  engine::Vec2 toLocal{};
   /// The hand's animation in progress (empty or inert when none).
   engine::RoutineHandle hintCorutine;
   /// The wait before a stopped hint starts again.
@@ -50,6 +54,10 @@ class Hint : public engine::Component {
   /// Shows the hand going from `from` to the world point `to`, unless the game's key exists or the hand
   /// is already showing or waiting.
   void StartHint(engine::Ref<engine::SceneObject> from, engine::Vec3 to);
+  /// As StartHint, pointing to `toLocal` in the local coordinates of `frame`, wherever that goes.
+  void StartHint(engine::Ref<engine::SceneObject> from, engine::Ref<engine::SceneObject> frame, engine::Vec2 toLocal);
+  /// Where the hand points now (world): toFrame's point, or toPos when there is no frame (or it is gone).
+  engine::Vec3 Destination();
   /// The child made a correct move: stops the hand and writes the key, so it never shows again.
   void NotShowAgain();
   /// Hides the hand for now; it starts again 2 s (real time) after the next touch release.
@@ -63,6 +71,10 @@ class Hint : public engine::Component {
   void OnDisable() override;
 
  private:
+  /// Neither done for good, nor showing, nor waiting: a start is taken.
+  bool Idle() const;
+  /// Takes `from` as the start and begins the hand's animation.
+  void Show(engine::Ref<engine::SceneObject> from);
   engine::Routine HintRoutine();
   engine::Routine WaitRoutine();
   bool KeyExists() const;

@@ -29,6 +29,12 @@ void PieceAnimation::StartMoving(engine::SceneObject& gameObject, engine::Vec2 l
   moving_ = StartRoutine(Moving());
 }
 
+void PieceAnimation::Stop() {
+  if (moving_.IsRunning()) StopRoutine(moving_);
+  moving_ = {};
+  _isAnimating = false;
+}
+
 engine::Routine PieceAnimation::Moving() {
   float t = -0.5f;
   const float z = movable ? movable->Rect().Position().z : 0;

@@ -31,6 +31,8 @@ class PieceAnimation : public engine::Component {
   /// Glides `gameObject` through the waypoints to the world point `lastPos` (0.7 s); without waypoints
   /// nothing happens.
   void StartMoving(engine::SceneObject& gameObject, engine::Vec2 lastPos);
+  /// Ends a glide where it is (the piece is put elsewhere).
+  void Stop();
 
  private:
   engine::Routine Moving();

@@ -128,7 +128,7 @@ engine::Routine PuzzleObject::StartAnimation() {
     engine::Log::Error("PuzzleObject {}: no pieces to start", Owner().Name());
     co_return;
   }
-  const engine::Vec3 hintTarget = pieces[0]->Rect().Position();
+  const HomeMark hintTarget = HomeOf(*pieces[0]);
   piecesTargetPositions.clear();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     co_await shell::Yielders::Get(delayShowOutline);
@@ -147,7 +147,11 @@ engine::Routine PuzzleObject::StartAnimation() {
   for (auto& piece : pieces)
     if (piece) piece->SetActive();
   co_await shell::Yielders::Get(3);
-  if (Hint::Instance && pieces[0]) Hint::Instance->StartHint(&pieces[0]->Owner(), hintTarget);
+  if (Hint::Instance && pieces[0]) Hint::Instance->StartHint(&pieces[0]->Owner(), hintTarget.frame, hintTarget.local);
+}
+
+PuzzleObject::HomeMark PuzzleObject::HomeOf(const PuzzlePiece& piece) {
+  return {piece.Owner().Parent(), piece.Rect().LocalPosition().xy()};
 }
 
 void PuzzleObject::CheckPiecePutPosition(PuzzlePiece& puzzlePiece) {

@@ -110,6 +110,15 @@ class PuzzleObject : public AbstractGameBoard {
   /// Hides transparentImage, shows preImage, reports the finished level.
   void ShowLevelComplete();
 
+  /// Where a piece's home lies: a point in the local coordinates of the piece's parent, so that it
+  /// moves with the board when the board is refitted to a changed screen.
+  struct HomeMark {
+    engine::Ref<engine::SceneObject> frame;
+    engine::Vec2 local{};
+  };
+  /// The home of `piece`, taken while it lies there.
+  static HomeMark HomeOf(const PuzzlePiece& piece);
+
   /// Supplies the sound manager and the flow controller (the scene builder's injection).
   void Constructor(engine::Ref<audio::SoundsManager> sounds, engine::Ref<flow::SceneController> flowController) {
     soundsManager = sounds;

@@ -81,7 +81,7 @@ engine::Routine PuzzleObject::StartAnimation() {
     co_return;
   }
   const std::size_t n = pieces.size();
-  const engine::Vec3 hintTarget = pieces[0]->Rect().Position();
+  const HomeMark hintTarget = HomeOf(*pieces[0]);
   for (std::size_t i = 0; i < n; ++i) {
     if (pieces[i]) {
       pieces[i]->Owner().SetActive(true);
@@ -119,15 +119,32 @@ engine::Routine PuzzleObject::StartAnimation() {
   for (auto& p : pieces)
     if (auto* piece = dynamic_cast<PuzzlePiece*>(p.Get())) piece->Activate();
   co_await shell::Yielders::Get(1);
-  if (Hint::Instance && pieces[0]) Hint::Instance->StartHint(&pieces[0]->Owner(), hintTarget);
+  if (Hint::Instance && pieces[0]) Hint::Instance->StartHint(&pieces[0]->Owner(), hintTarget.frame, hintTarget.local);
   ResetBlur();
 }
 
+void PuzzleObject::RefitPieces() {
+  for (std::size_t j = 0; j < pieces.size(); ++j) {
+    auto* piece = dynamic_cast<PuzzlePiece*>(pieces[j].Get());
+    // A piece home stays home: it lies on the board, which has been refitted.
+    if (!piece || !piece->Owner().ActiveInHierarchy() || !piecesTargetPositions.contains(piece)) continue;
+    if (piece->Held()) {
+      piece->KeepUnderFinger();
+    } else if (piece->AtWaitingPlace() && j < finalPosition.size() && finalPosition[j]) {
+      piece->FollowWaitingPlace(finalPosition[j]->Rect().Position().xy(), WaitingScale(*piece, *finalPosition[j]));
+    } else {
+      piece->KeepInScreen();  // let go elsewhere: it keeps its place on the board, inside the screen
+    }
+  }
+}
+
 float PuzzleObject::WaitingScale(const puzzles::PuzzlePiece& piece, const engine::SceneObject& place) {
-  // The waiting place's rectangle is the room the piece has there; both are measured on screen.
+  // The waiting place's rectangle is the room the piece has there; both are measured on screen, the
+  // piece at full size (it may be waiting smaller already).
   const engine::Vec3 placeScale = place.Rect().LossyScale();
   const engine::Vec2 room{place.Rect().Size().x * placeScale.x, place.Rect().Size().y * placeScale.y};
-  const engine::Vec3 pieceScale = piece.Rect().LossyScale();
+  const engine::SceneObject* layer = piece.Owner().Parent();
+  const engine::Vec3 pieceScale = layer ? layer->Rect().LossyScale() : engine::Vec3::One();
   const engine::Vec2 size = piece.Rect().Size();
   const float w = size.x * pieceScale.x, h = size.y * pieceScale.y;
   if (room.x <= 0 || room.y <= 0 || w <= 0 || h <= 0) return 1;

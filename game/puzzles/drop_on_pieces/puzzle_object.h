@@ -56,6 +56,10 @@ class PuzzleObject : public puzzles::PuzzleObject {
   void ResetBlur();
   /// The level has completed (its game-end check found every piece home).
   bool LevelCompleted() const { return levelCompleted_; }
+  /// After a change of the screen, once laid out and the board refitted: pieces at their waiting places
+  /// go to where those are now, a piece in the child's hand stays under the finger, one let go elsewhere
+  /// stays on the screen; pieces home stay home.
+  void RefitPieces();
   /// The scale at which `piece` fits the rectangle of its waiting place `place` on screen (at most 1).
   static float WaitingScale(const puzzles::PuzzlePiece& piece, const engine::SceneObject& place);
 

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "game/audio/sounds_manager.h"
 #include "game/audio/sounds_titles.h"
 #include "game/puzzles/piece_animation.h"
@@ -55,10 +56,31 @@ void PuzzlePiece::StartMove() {
 void PuzzlePiece::ResetPosition(engine::Vec2 lastPos, float scale) {
   engine::Tween::KillTarget(Owner());
   waitingScale = scale;
+  atWaitingPlace_ = true;
   // A piece too large for its waiting place waits smaller; it grows back to full size when lifted.
   if (scale < 1)
     engine::Tween::ScaleXY(Rect(), {.to = {scale, scale}, .duration = 0.7f, .ease = engine::Ease::InOutCubic});
   if (pieceAnimation) pieceAnimation->StartMoving(Owner(), lastPos);
+}
+
+void PuzzlePiece::FollowWaitingPlace(engine::Vec2 place, float scale) {
+  if (!atWaitingPlace_ || Held()) return;
+  if (pieceAnimation && pieceAnimation->movable == &Owner()) pieceAnimation->Stop();
+  engine::Tween::KillTarget(Owner());
+  waitingScale = scale;
+  Rect().localScale = {scale, scale, Rect().localScale.z};
+  Rect().SetPosition({place, Rect().Position().z});
+}
+
+void PuzzlePiece::KeepUnderFinger() {
+  if (!Held()) return;
+  const engine::Vec2 pointer = engine::Input::MousePosition();
+  if (isDrag) {
+    currentPos = {ClampedOnScreen(pointer - dragOffset.xy()), 0};
+    Rect().SetPosition(currentPos);
+  } else {
+    Rect().SetPosition({ClampedOnScreen(pointer - pressOffset_), Rect().Position().z});
+  }
 }
 
 void PuzzlePiece::Activate() {
@@ -72,6 +94,7 @@ void PuzzlePiece::PutPuzzle(engine::Vec2 position) {
   Position(position);
   isPuzzleActive = false;
   lifted_ = false;
+  atWaitingPlace_ = false;
   engine::Tween::ScaleXY(Rect(), {.to = {1, 1}, .duration = 1.0f / 6, .ease = engine::Ease::InOutCubic});
 }
 
@@ -95,6 +118,7 @@ void PuzzlePiece::Punch() {
 void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
   if (!isPuzzleActive) return;
   lifted_ = true;
+  pressOffset_ = engine::Input::MousePosition() - Rect().Position().xy();
   Owner().SetAsLastSibling();
   engine::Tween::KillTarget(Owner());
   engine::Tween::ScaleXY(Rect(), {.to = {LIFT_SCALE, LIFT_SCALE}, .duration = LIFT_TIME, .ease = engine::Ease::OutBack});
@@ -103,6 +127,7 @@ void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
 
 void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
   puzzles::PuzzlePiece::OnBeginDrag(data);
+  if (isPuzzleActive) atWaitingPlace_ = false;  // the child takes it elsewhere
   if (!isPuzzleActive || !lifted_) return;
   // The core drag begin settles the piece to full size; a carried piece stays lifted.
   engine::Tween::KillTarget(Owner());

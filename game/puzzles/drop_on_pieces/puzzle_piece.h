@@ -67,6 +67,16 @@ class PuzzlePiece : public puzzles::PuzzlePiece, public engine::IPointerDownHand
   /// Back to where PunchPositionShuffle found it (0.12 s), then MoveToCentre.
   void Punch();
 
+  /// Sent to its waiting place (gliding there, or resting there untouched since).
+  bool AtWaitingPlace() const { return atWaitingPlace_; }
+  /// In the child's hand: pressed, or carried.
+  bool Held() const { return lifted_ || isDrag; }
+  /// After a change of the screen: a piece at its waiting place goes to where that place is now, at the
+  /// scale it waits at there (a glide under way ends there at once).
+  void FollowWaitingPlace(engine::Vec2 place, float scale);
+  /// After a change of the screen: a held piece goes back under the finger (as far as the screen allows).
+  void KeepUnderFinger();
+
   /// The lift: a small swell and the pick-up sound, before any move.
   void OnPointerDown(engine::PointerEventData& data) override;
   /// A piece let go where it does not belong settles to full size.
@@ -81,6 +91,9 @@ class PuzzlePiece : public puzzles::PuzzlePiece, public engine::IPointerDownHand
  private:
   audio::SoundsManager* Sounds();
   bool lifted_ = false;
+  bool atWaitingPlace_ = false;
+  // Pointer minus the piece's world position when it was pressed.
+  engine::Vec2 pressOffset_{};
 };
 
 }  // namespace puzzles::drop_on_pieces

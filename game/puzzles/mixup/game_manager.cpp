@@ -10,6 +10,7 @@
 #include "engine/motion/tween.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/drop_on_pieces_level_data.h"
 #include "game/content/so_levels_container.h"
@@ -66,8 +67,33 @@ void GameManager::Awake() {
 void GameManager::Start() {
   // The managers may be made after this view: look again, once, before the first level.
   FindCollaborators();
-  if (deviceController && deviceController->DeviceScreen() == shell::DeviceScreen::Tablet && pointParent)
-    pointParent->Rect().localScale = {TabletSize.x, TabletSize.y, 0};
+  FitPointsToDevice();
+  // A resized window (or F11, or a turn) gets the board and its pieces laid out as if the level had
+  // started on it, keeping what the child has done.
+  engine::UiSystem::OnScreenChanged(*this, [this] { StartRoutine(RefitWhenLaidOut()); });
+}
+
+void GameManager::FitPointsToDevice() {
+  if (!pointParent) return;
+  const bool tablet = deviceController && deviceController->DeviceScreen() == shell::DeviceScreen::Tablet;
+  pointParent->Rect().localScale = tablet ? engine::Vec3{TabletSize.x, TabletSize.y, 0} : engine::Vec3{1, 1, 1};
+}
+
+engine::Routine GameManager::RefitWhenLaidOut() {
+  // The waiting places and the board's place have their new rectangles after this frame's layout.
+  co_await engine::EndOfFrame();
+  FitToScreen();
+}
+
+void GameManager::FitToScreen() {
+  FitPointsToDevice();
+  KeepOutOfView();
+  if (!puzzleObject) return;
+  // The board keeps its place: it and its place marker are anchored alike in the same container.
+  const float scale = BoardScale(templateScale_, float(engine::Screen::Width()), ui::ScreenMetrics::MainCanvasScaleFactor,
+                                 puzzleObject->Rect().Size().x);
+  puzzleObject->Rect().localScale = {scale, scale, 1};
+  puzzleObject->RefitPieces();
 }
 
 void GameManager::OnDisable() {
@@ -131,8 +157,10 @@ engine::Routine GameManager::RunGame(int level) {
     co_return;
   }
   puzzleObject = board;
+  outOfView_ = false;
 
-  const float scale = BoardScale(board->Rect().localScale.x, float(engine::Screen::Width()),
+  templateScale_ = board->Rect().localScale.x;
+  const float scale = BoardScale(templateScale_, float(engine::Screen::Width()),
                                  ui::ScreenMetrics::MainCanvasScaleFactor, board->Rect().Size().x);
   const float h = characterParent ? characterParent->Rect().Size().y : 0;
   board->Rect().localScale = {scale, scale, 1};
@@ -167,7 +195,19 @@ void GameManager::FallOut(engine::Ref<engine::SkeletonGraphic> character, float 
   if (character) character->Owner().SetActive(false);
   ++currentCompleteAnimation;
   if (std::size_t(currentCompleteAnimation) >= completeAnimations.size()) currentCompleteAnimation = 0;
-  if (characterSpawnParent) fall_ = engine::Tween::AnchorMove(characterSpawnParent->Rect(), {.to = {0, -h}, .duration = 1});
+  if (!characterSpawnParent) return;
+  engine::Ref<GameManager> self = this;
+  fall_ = engine::Tween::AnchorMove(characterSpawnParent->Rect(), {.to = {0, -h}, .duration = 1, .onComplete = [self] {
+                                      if (!self) return;
+                                      self->outOfView_ = true;
+                                      self->KeepOutOfView();  // the screen may have grown on the way down
+                                    }});
+}
+
+void GameManager::KeepOutOfView() {
+  if (!outOfView_ || !characterSpawnParent) return;
+  const float h = characterParent ? characterParent->Rect().Size().y : 0;
+  characterSpawnParent->Rect().anchoredPosition = {0, -h};
 }
 
 engine::Routine GameManager::AnimateLevelComplete() {

@@ -98,6 +98,10 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   static float BoardScale(float c, float screenWidth, float canvasScale, float boardWidth);
   /// The celebration character's scale for a screen `screenHeight` pixels high.
   static float GetCharacterAnimScaleForCurrentResolution(float screenHeight);
+  /// Lays the level out for the screen as it is now, as if the level had started on it: the slots'
+  /// spread for the device, the board's scale, the pieces not yet home on their waiting places (one in
+  /// the child's hand stays under the finger); run once the screen's new layout is done.
+  void FitToScreen();
 
  protected:
   void Awake() override;
@@ -110,7 +114,16 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   engine::Routine AnimateLevelComplete();
   /// The end of the celebration's rise: the character goes, the next one is chosen, the container falls.
   void FallOut(engine::Ref<engine::SkeletonGraphic> character, float h);
+  /// pointParent at TabletSize on a tablet, at full size otherwise.
+  void FitPointsToDevice();
+  /// A container that fell out of view at the end of a level stays just out of view, whatever the height.
+  void KeepOutOfView();
+  engine::Routine RefitWhenLaidOut();
   engine::Tween fall_;
+  // The container has fallen out of view at the end of a level (until the next one drops in).
+  bool outOfView_ = false;
+  // The board's scale in its template, which every fit starts from.
+  float templateScale_ = 1;
   engine::RoutineHandle celebration_;
   static inline std::shared_ptr<content::SOLevel> levelSO_;
   engine::ListenerId completeListener_{};

@@ -79,6 +79,25 @@ TEST_F(HintTest, TheWayBackEndsWhereThePieceIsNow) {
   EXPECT_LT(SecondsUntilAt([&] { return engine::Vec3{400, 600, 0}; }), 2.05);
 }
 
+TEST_F(HintTest, AimedAtAPointOfABoardItFindsThePointWhereverTheBoardGoes) {
+  // A home 100 units right of a half-size board's centre: 50 pixels on screen.
+  engine::SceneObject& board = scene.CreateObject("Board");
+  board.Rect().SetPosition({700, 300, 0});
+  board.Rect().localScale = {0.5f, 0.5f, 1};
+  hint->StartHint(piece, &board, {100, 0});
+  EXPECT_EQ(hint->Destination(), (engine::Vec3{750, 300, 0}));
+  RunFor(1);
+  // Refitted to a changed screen half-way: the hand goes on to the home's new place, and back.
+  board.Rect().SetPosition({600, 500, 0});
+  board.Rect().localScale = {1, 1, 1};
+  EXPECT_LT(SecondsUntilAt([&] { return engine::Vec3{700, 500, 0}; }), 2);
+  EXPECT_EQ(hint->toPos, (engine::Vec3{700, 500, 0}));
+  EXPECT_LT(SecondsUntilAt([&] { return piece->Rect().Position(); }), 2.05);
+  board.Destroy();
+  Step();
+  EXPECT_EQ(hint->Destination(), (engine::Vec3{700, 500, 0})) << "a board gone leaves the last place";
+}
+
 TEST_F(HintTest, AStartWhileShowingIsIgnored) {
   hint->StartHint(piece, target);
   engine::SceneObject& other = scene.CreateObject("Other");
