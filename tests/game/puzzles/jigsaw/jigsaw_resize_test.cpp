@@ -1,6 +1,6 @@
 // A window resized in the middle of a Jigsaw level: the board is fitted to the new screen, the pieces
-// waiting on their slots follow the slots, nothing is left off-screen, the level still plays home, and the
-// celebration glides to the new centre.
+// waiting on their slots follow the slots, nothing is left off-screen, the hand points at the first
+// piece's home where it is now, the level still plays home, and the celebration glides to the new centre.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "game/puzzles/puzzle_object.h"
 #include "game/scenes/jigsaw_view.h"
 #include "game/shell/device_controller.h"
+#include "tests/support/temp_data_dir.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -65,6 +66,8 @@ class JigsawResizeTest : public testing_support::UiFixture {
     return true;
   }
 
+  // A fresh preference store: the hand shows as on a first play.
+  testing_support::TempDataDir dir;
   scenes::JigsawView view;
 };
 
@@ -83,7 +86,8 @@ TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNe
         << view.pieces[i]->Owner().Name() << " landed by its slot's new place";
     EXPECT_TRUE(OnScreen(view.pieces[i]->Owner(), {1000, 750})) << view.pieces[i]->Owner().Name();
   }
-  RunFor(3);
+  ASSERT_TRUE(StepUntil([] { return puzzles::Hint::Instance && puzzles::Hint::Instance->Owner().ActiveInHierarchy(); }, 4))
+      << "the hand never showed";
   Pointer().Resize({1920, 1080});
   Step(2);
   const float fitted = view.board->Rect().localScale.x;
@@ -102,6 +106,10 @@ TEST_F(JigsawResizeTest, TheBoardRefitsAndWaitingPiecesFollowTheirSlotsOntoTheNe
       EXPECT_FLOAT_EQ(view.board->Rect().localScale.x, fitted) << "back to the first fit";
     }
     EXPECT_TRUE(OnScreen(view.board->Owner(), c.window));
+    // The hand points at where the first piece's home is on this screen.
+    const auto& first = view.pieces[0];
+    const Vec2 firstHome = first->Owner().Parent()->Rect().WorldMatrix().Apply(view.board->piecesTargetPositions.at(first.Get()));
+    EXPECT_LT((puzzles::Hint::Instance->Destination().xy() - firstHome).Length(), 0.5);
     for (std::size_t i = 0; i < view.pieces.size(); ++i) {
       const auto& piece = view.pieces[i];
       ASSERT_TRUE(piece->isPuzzleActive);
