@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "game/demo/demo_pointer.h"
+#include "game/demo/screen_change_counter.h"
 #include "game/demo/solver_steps.h"
 #include "game/putin/put_in_board.h"
 #include "game/putin/put_in_move_object.h"
@@ -66,26 +67,36 @@ engine::Routine SolveLevel(DemoPointer& pointer, std::string& stuck) {
       co_return;
     }
     engine::Ref<PutInTarget> own = board->CurrentTarget();
-    engine::Ref<PutInTarget> wrong = turn % 2 == 0 ? NeighbourOf(*board, *own) : nullptr;
-    const engine::Vec2 start = ScreenPos(*board->moveObject);
-    const engine::Vec2 target = ScreenPos(*own);
-    // Over the row first, then straight down, so the way there crosses no other target.
-    const engine::Vec2 first = wrong ? ScreenPos(*wrong) : target;
-    const engine::Vec2 above{first.x, start.y};
-
-    pointer.Press(start);
-    co_await engine::NextFrame();
-    co_await Slide(pointer, start, above, kLegFrames / 2);
-    co_await Slide(pointer, above, first, kLegFrames);
-    if (wrong) {
-      for (int i = 0; i < kRestFrames; ++i) co_await engine::NextFrame();
-      co_await Slide(pointer, first, target, kLegFrames);
-    }
-    pointer.Release();
-    co_await engine::NextFrame();
-
     const std::function<bool()> filled = [own] { return !own || own->IsComplete(); };
-    co_await WaitUntilOr(filled, kSnapTimeout);
+    // A window resized under the finger moves the target away: a child would simply try again.
+    const ScreenChangeCounter screenChanges;
+    for (int attempt = 0; attempt < 3 && board && board->moveObject && !filled(); ++attempt) {
+      const int changesBefore = screenChanges.Count();
+      engine::Ref<PutInTarget> wrong = turn % 2 == 0 && attempt == 0 ? NeighbourOf(*board, *own) : nullptr;
+      const engine::Vec2 start = ScreenPos(*board->moveObject);
+      const engine::Vec2 target = ScreenPos(*own);
+      // Over the row first, then straight down, so the way there crosses no other target.
+      const engine::Vec2 first = wrong ? ScreenPos(*wrong) : target;
+      const engine::Vec2 above{first.x, start.y};
+
+      pointer.Press(start);
+      co_await engine::NextFrame();
+      co_await Slide(pointer, start, above, kLegFrames / 2);
+      co_await Slide(pointer, above, first, kLegFrames);
+      if (wrong) {
+        for (int i = 0; i < kRestFrames; ++i) co_await engine::NextFrame();
+        co_await Slide(pointer, first, target, kLegFrames);
+      }
+      pointer.Release();
+      co_await engine::NextFrame();
+
+      const std::function<bool()> settled = [&filled, &screenChanges, changesBefore] {
+        return filled() || screenChanges.Count() != changesBefore;
+      };
+      co_await WaitUntilOr(settled, kSnapTimeout);
+      if (screenChanges.Count() == changesBefore) break;
+      co_await WaitUntilOr(objectUp, kUpTimeout);  // let go off target: it can be taken again at once
+    }
     if (!own || !own->IsComplete()) {
       stuck = "the Put-in object did not go into its target (turn " + std::to_string(turn + 1) + ")";
       co_return;

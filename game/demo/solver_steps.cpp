@@ -1,13 +1,12 @@
 #include "game/demo/solver_steps.h"
 
-#include <memory>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/ui_system.h"
 #include "game/demo/demo_pointer.h"
+#include "game/demo/screen_change_counter.h"
 #include "game/puzzles/puzzle_object.h"
 #include "game/puzzles/puzzle_piece.h"
 
@@ -42,21 +41,17 @@ engine::Routine CarryPiecesHome(DemoPointer& pointer, const engine::Ref<puzzles:
       return !board || !piece || !board->piecesTargetPositions.count(piece.Get());
     };
     // A window resized under the finger moves the home away: a child would simply try again.
-    const auto screenChanges = std::make_shared<int>(0);
-    engine::ListenerId listening{};
-    engine::UiSystem* ui = engine::UiSystem::Find();
-    if (ui) listening = ui->ScreenChanged.AddListener([screenChanges] { ++*screenChanges; });
+    const ScreenChangeCounter screenChanges;
     for (int attempt = 0; attempt < 3 && !snapped(); ++attempt) {
-      const int changesBefore = *screenChanges;
+      const int changesBefore = screenChanges.Count();
       const engine::Vec2 position = piece->Rect().Position().xy();
       const engine::Vec2 grab = carry.grab ? carry.grab(*piece) : position;
       // The finger keeps its hold on the piece: the piece's own point lands on its home.
       const engine::Vec2 to = HomeOnScreen(*piece, home->second) + (grab - position);
       co_await pointer.Swipe(grab, to, carry.dragFrames);
       co_await WaitUntilOr(snapped, carry.snapTimeout);
-      if (!board || !piece || *screenChanges == changesBefore) break;
+      if (!board || !piece || screenChanges.Count() == changesBefore) break;
     }
-    if (ui && engine::UiSystem::Find() == ui) ui->ScreenChanged.RemoveListener(listening);
     if (!board || !piece || board->piecesTargetPositions.count(piece.Get())) {
       stuck = carry.game + " piece " + std::to_string(i + 1) + " did not snap home";
       co_return;

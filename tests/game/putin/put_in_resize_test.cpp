@@ -118,12 +118,16 @@ TEST_F(PutInResizeTest, ALevelCarriedAcrossScreensKeepsTheChildsProgressAndStill
   EXPECT_TRUE(InsideSafeArea(object.Owner()));
   ExpectTargetsInsideSafeArea(*board);
 
-  // The rest of the level by a finger alone.
+  // The rest of the level by a finger alone (the demo's), the window resized once more under it: it
+  // tries again where the target is now, as a child would.
   demo::DemoPointer pointer(Pointer());
   auto& finger =
       engine.CreateScene("Demo").CreateObject("Finger").AddComponent<testing_support::SolverFinger<demo::PutInSolver>>();
   finger.Solve(pointer);
-  ASSERT_TRUE(StepUntil([&] { return finger.done; }, 25));
+  ASSERT_TRUE(StepUntil([&] { return engine::Input::GetMouseButton(0); }, 5)) << "the demo never took the object";
+  RunFor(0.3);
+  WindowShape({2560, 1080})(Pointer());
+  ASSERT_TRUE(StepUntil([&] { return finger.done; }, 30));
   EXPECT_EQ(finger.stuck, "");
   EXPECT_EQ(Count("MatchemCorrect1"), 3);
   ASSERT_TRUE(StepUntil([&] { return save::SaveManager::NumberOfCompletes(shell::PutIn, kLevel) == 1; }, 3))
