@@ -37,7 +37,7 @@ PaintingPalette BuildPaintingPalette(engine::SceneObject& parent, std::string na
   auto& grid = content.AddComponent<engine::GridLayoutGroup>();
   grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 2;
-  grid.spacing = {24, 20};
+  grid.spacing = {30, 24};  // a finger's gap (24) between swatches, also on a palette shrunk to 0.82
   grid.childAlignment = engine::Alignment::MiddleCenter;
 
   engine::SceneObject& highlight = content.CreateChild("ColorBg");

@@ -40,7 +40,7 @@ constexpr float kPictureOnPage = 0.9f;
 // The palette; the tools column (undo, Next) between it and the page.
 constexpr float kPaletteWidth = kPaintingPaletteWidth;
 constexpr float kPaletteHeight = kPaintingPaletteHeight;
-constexpr float kToolsWidth = 190;
+constexpr float kToolsWidth = 250;  // room for a finger's gap between the tools and the palette
 constexpr float kEdge = 36;
 // Room at the left for the back button (top-left, 160 units).
 constexpr float kBackColumn = 210;
@@ -286,7 +286,7 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
 
   SceneObject& tools = Place(safe, "Tools", {1, 0.5f}, {-kEdge - kPaletteWidth - kToolsWidth / 2, 0}, {kToolsWidth, kPaletteHeight});
   auto& undo = ArtButton(tools, "UndoButton", "button_undo", {0.5f, 1}, {0, -90}, {170, 170});
-  auto& nextButton = ArtButton(tools, "NextButton", "button_next", {0.5f, 0}, {0, 110}, {200, 200});
+  auto& nextButton = ArtButton(tools, "NextButton", "button_next", {0.5f, 0}, {0, 110}, {180, 180});
   palette.nextBtn = &nextButton.Owner();
   view.undoButton = &undo;
   view.nextButton = &nextButton;

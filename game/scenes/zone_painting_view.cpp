@@ -20,7 +20,7 @@ namespace zone_painting_view_parts {
 // The sheet's edge, the back button's column, and the tools column (Next) beside the palette.
 constexpr float kZoneEdge = 36;
 constexpr float kZoneBackColumn = 210;
-constexpr float kZoneToolsWidth = 190;
+constexpr float kZoneToolsWidth = 250;  // room for a finger's gap between Next and the palette
 constexpr float kZonePicture = float(painting::PaintingByShader::Size);
 
 engine::RawImage& Shown(engine::SceneObject& o, bool touchable) {
@@ -74,7 +74,7 @@ ZonePaintingView BuildZonePaintingView(engine::SceneObject& parent, ZonePainting
   engine::SceneObject& tools = Place(safe, "Tools", {1, 0.5f},
                                      {-kZoneEdge - kPaintingPaletteWidth - kZoneToolsWidth / 2, 0},
                                      {kZoneToolsWidth, kPaintingPaletteHeight});
-  auto& next = ArtButton(tools, "NextButton", "button_next", {0.5f, 0}, {0, 110}, {200, 200});
+  auto& next = ArtButton(tools, "NextButton", "button_next", {0.5f, 0}, {0, 110}, {180, 180});
   view.nextButton = &next;
   surface.nextBtn = &next.Owner();
   if (built.palette) built.palette->nextBtn = &next.Owner();

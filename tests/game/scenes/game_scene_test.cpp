@@ -133,6 +133,14 @@ TEST_P(GameSceneTest, EveryControlIsBigAndInsideTheSafeAreaOnEveryScreenShape) {
   engine.FindObjectOfType<ui::WindowManager>()->ShowWindow<ui::CompleteLevelWindow>(nullptr, ui::WindowManager::Common);
   RunFor(1.0);
   CheckControls("level-complete window");
+  for (int level : {1, 25, 37}) {  // a brush page, magic colouring, a painting puzzle
+    engine.FindObjectOfType<flow::GamesHandler>()->ShowGame(shell::Painting, level);
+    RunFor(3.0);  // the palette comes in
+    CheckControls("painting level " + std::to_string(level));
+  }
+  engine.FindObjectOfType<flow::GamesHandler>()->ShowGame(shell::Jigsaw, 1);
+  RunFor(1.0);
+  CheckControls("jigsaw game");
 }
 
 // The parents' corner is for adults, but its controls follow the same rules; its pictures go to
