@@ -132,7 +132,7 @@ PixelRect Texture::TakeUploadRect() {
   return area;
 }
 
-bool Texture::ReleasePixels() {
+bool Texture::ReleasePixels() const {
   if (!CanReleasePixels()) return false;
   std::vector<Color32>().swap(pixels_);
   released_ = true;

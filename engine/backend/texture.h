@@ -68,8 +68,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Whether ReleasePixels would drop them: they are unchanged since they came from the source.
   bool CanReleasePixels() const { return source_ && !pixels_.empty() && pending_.Empty(); }
   /// Drops the CPU pixels when the source can give them back (a renderer calls it once it holds a copy);
-  /// true when they were dropped.
-  bool ReleasePixels();
+  /// true when they were dropped. Const: what the texture shows does not change.
+  bool ReleasePixels() const;
   /// Takes pixels decoded elsewhere (a worker's result) if none are in memory; ignored otherwise or when
   /// the count is wrong.
   void AdoptPixels(std::vector<Color32> pixels);
@@ -93,7 +93,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable std::vector<Color32> pixels_;
   mutable std::vector<std::uint8_t> alphaMask_;
   std::shared_ptr<const PixelSource> source_;
-  bool released_ = false;
+  mutable bool released_ = false;
   PixelRect pending_;
   PixelRect upload_;
   std::uint64_t version_ = 1;

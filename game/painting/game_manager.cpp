@@ -54,7 +54,10 @@ void GameManager::StartLevel(int level) {
 
   if (applyLayout) applyLayout(localization::IsRightToLeft());
   if (_currentPaintingLevel) _currentPaintingLevel->Rect().anchoredPosition = _paperContentPosition;
-  if (_nextPaintingLevel) _nextPaintingLevel->Owner().SetActive(false);
+  if (_nextPaintingLevel) {
+    _nextPaintingLevel->Owner().SetActive(false);
+    _nextPaintingLevel->Unbind();
+  }
   _isItemDrawnAnimPlayed = false;
 
   _currentData = std::dynamic_pointer_cast<content::SOPainting>(

@@ -13,7 +13,10 @@ namespace painting {
 
 std::shared_ptr<engine::Texture> PaintingLevel::CloneTexture(const engine::Texture& srcTexture) {
   auto copy = std::make_shared<engine::Texture>(srcTexture.Width(), srcTexture.Height());
+  const bool readBack = !srcTexture.HasPixels();
   copy->SetPixels(srcTexture.Pixels());
+  // A picture drawn or decoded only for this copy (the paper) need not keep its pixels as well.
+  if (readBack) srcTexture.ReleasePixels();
   copy->filter = engine::FilterMode::Point;
   copy->name = srcTexture.name;
   copy->Apply();
@@ -109,6 +112,17 @@ void PaintingLevel::CloneBgTexture(const engine::Texture& source) {
     _bgImage->Rect().pivot = {0.5f, 0.5f};
   }
   if (_bgPixelData) _bgPixelData->SetupTexture(copy);
+}
+
+void PaintingLevel::Unbind() {
+  if (stack) stack->SetIsTouchActive(false);
+  history->Clear();
+  _paintingData.reset();
+  if (_mainImage) _mainImage->texture = nullptr;
+  if (_bgImage) _bgImage->texture = nullptr;
+  if (_outlineImage) _outlineImage->sprite = nullptr;
+  for (PixelData* canvas : {_mainPixelData.Get(), _filterPixelData.Get(), _bgPixelData.Get()})
+    if (canvas) canvas->SetupTexture(nullptr);
 }
 
 void PaintingLevel::StartLevel() {

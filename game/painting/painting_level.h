@@ -44,6 +44,9 @@ class PaintingLevel : public engine::Component {
 
   /// Binds the page to `paintingData`: its saved or blank picture and background, zone map and overlay.
   void InitLevel(std::shared_ptr<content::SOPainting> paintingData);
+  /// Lets the page's pictures go (the incoming page once the page turn is over): its canvases, overlay
+  /// and zone map, some 17 MB; InitLevel binds them again.
+  void Unbind();
   /// The page takes touches.
   void StartLevel();
   /// Touches stop (a stroke in progress is kept) and the picture and background are saved.

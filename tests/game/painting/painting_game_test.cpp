@@ -281,6 +281,32 @@ TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirstAndThePageTurnSetsTheLevelSc
   EXPECT_EQ(save::LevelStatusController::GetLevelsPageIndex(shell::Painting), 1);
 }
 
+TEST_F(PaintingGameTest, TheIncomingPageLetsItsPicturesGoOnceThePageTurnIsOver) {
+  Start(3);
+  painting::PaintingLevel& incoming = *view.manager->_nextPaintingLevel;
+  incoming.Owner().SetActive(true);
+  incoming.InitLevel(view.manager->_nextData);  // as the page turn binds it
+  ASSERT_NE(incoming._mainImage->texture, nullptr);
+  ASSERT_NE(incoming._bgPixelData->Texture(), nullptr);
+  EXPECT_FALSE(Page()._bgTexture->HasPixels()) << "the paper is drawn again for a copy rather than kept";
+
+  view.manager->StartLevel(4);  // where the page turn ends
+  Step();
+  EXPECT_FALSE(incoming.Owner().ActiveSelf());
+  EXPECT_EQ(incoming._mainImage->texture, nullptr);
+  EXPECT_EQ(incoming._bgImage->texture, nullptr);
+  EXPECT_EQ(incoming._outlineImage->sprite, nullptr);
+  for (PixelData* canvas : {incoming._mainPixelData.Get(), incoming._filterPixelData.Get(), incoming._bgPixelData.Get()})
+    EXPECT_EQ(canvas->Texture(), nullptr);
+  // The page shown carries level 4, and the next turn binds the incoming page again.
+  EXPECT_EQ(Page()._paintingData->levelNum, 4);
+  EXPECT_NE(Picture().Texture(), nullptr);
+  incoming.InitLevel(view.manager->_nextData);
+  EXPECT_NE(incoming._mainPixelData->Texture(), nullptr);
+  EXPECT_EQ(incoming._paintingData->levelNum, 5);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(PaintingGameTest, UndoTakesBackTheLastTenStrokesOnPictureAndBackground) {
   Start(9);
   const Vec2 spot = PaintableSpot();
