@@ -24,14 +24,16 @@ function(playroom_library target)
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}")
 endfunction()
 
-# playroom_test(<target> SOURCES ... DEPS ... [LABELS ...] [SINGLE_CASE]): one GoogleTest program. ctest runs it
-# whole with its cases shuffled, once per seed in PLAYROOM_TEST_SEEDS, as "<target>.seed<N>" (a case that leans on
-# another's leftovers fails there). ./test passes one seed made from the commit under test, so every commit
-# shuffles differently and a failure repeats at that commit; PLAYROOM_TEST_SEEDS="1;2;3" ./test runs the seeds
-# listed. A program of one case (SINGLE_CASE) has nothing to shuffle: it runs once, as "<target>". With
-# PLAYROOM_TEST_PER_CASE ctest lists every case instead, each in its own process.
+# playroom_test(<target> SOURCES ... DEPS ... [LABELS ...] [SINGLE_CASE] [COST <seconds>]): one GoogleTest
+# program. ctest runs it whole with its cases shuffled, once per seed in PLAYROOM_TEST_SEEDS, as
+# "<target>.seed<N>" (a case that leans on another's leftovers fails there). ./test passes one seed made from
+# the commit under test, so every commit shuffles differently and a failure repeats at that commit;
+# PLAYROOM_TEST_SEEDS="1;2;3" ./test runs the seeds listed. A program of one case (SINGLE_CASE) has nothing
+# to shuffle: it runs once, as "<target>". COST, about how many seconds it runs in a debug build, has ctest
+# start the long programs first (a fresh build has no timings of its own), so none runs alone at the end.
+# With PLAYROOM_TEST_PER_CASE ctest lists every case instead, each in its own process.
 function(playroom_test target)
-  cmake_parse_arguments(ARG "SINGLE_CASE" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_CASE" "COST" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE playroom_test_support ${ARG_DEPS})
   target_compile_definitions(${target} PRIVATE PLAYROOM_RES_DIR="${PLAYROOM_RES_DIR}"
@@ -60,5 +62,8 @@ function(playroom_test target)
   endif()
   if(ARG_LABELS AND names)
     set_tests_properties(${names} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_COST AND names)
+    set_tests_properties(${names} PROPERTIES COST ${ARG_COST})
   endif()
 endfunction()
