@@ -3,6 +3,7 @@
 // hides through its animations. Pictures of what was checked go to <build>/screens/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "game/save/encrypt_key.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/jigsaw_view.h"
 #include "game/scenes/layout_blocks.h"
 #include "game/scenes/startup_scene.h"
 #include "game/ui/complete_level_window.h"
@@ -362,6 +364,23 @@ TEST_F(GameSceneTest, LevelCompleteWindowShowsAndItsHideEndsInCheckAnimationComp
   RunFor(0.5);
   EXPECT_FALSE(window->Owner().ActiveSelf()) << "the hide animation's CheckAnimationComplete closed it";
   EXPECT_TRUE(windows->ActiveWindows().empty());
+}
+
+// The Jigsaw frame is drawn a tenth larger than the board; its opening must be the picture's square, or
+// the picture's corners cover the frame's rounded inner corners and its edges hide the frame's inner line.
+TEST_F(GameSceneTest, TheJigsawFramesOpeningIsWhereTheBoardPutsThePicture) {
+  auto frame = scenes::UiArt("jigsaw_board");
+  ASSERT_TRUE(frame && frame->texture);
+  const engine::Texture& art = *frame->texture;
+  const float pixelsPerUnit = float(art.Width()) / (scenes::kJigsawBoardSize + 80);
+  const int edge = int(std::lround(40 * pixelsPerUnit)), inside = edge + 7, far = art.Width() - 1 - inside;
+  const engine::Color32 opening = art.GetPixel(art.Width() / 2, art.Height() / 2);
+  for (auto [x, y] : {std::pair{inside, inside}, {far, inside}, {inside, far}, {far, far}, {inside, art.Height() / 2},
+                      {art.Width() / 2, far}}) {
+    const engine::Color32 c = art.GetPixel(x, y);
+    EXPECT_TRUE(std::abs(c.r - opening.r) + std::abs(c.g - opening.g) + std::abs(c.b - opening.b) < 12)
+        << "at " << x << ", " << y << " the frame shows under the picture";
+  }
 }
 
 TEST_F(GameSceneTest, EveryPieceOfScreenArtIsBakedAtItsManifestSize) {
