@@ -50,8 +50,9 @@ void ChangedAreas::Merge() {
     for (std::size_t i = 0; i < rects_.size() && !merged; ++i)
       for (std::size_t j = i + 1; j < rects_.size() && !merged; ++j) {
         const Rect both = Union(rects_[i], rects_[j]);
-        if (AreaOf(both) <= AreaOf(rects_[i]) + AreaOf(rects_[j]) + kMergeSlack ||
-            AreaOf(Intersect(rects_[i], rects_[j])) > 0) {
+        // Two that overlap but whose round rectangle is much larger stay two: the overlap is drawn twice,
+        // each time exactly, which costs less than the corners round both.
+        if (AreaOf(both) <= AreaOf(rects_[i]) + AreaOf(rects_[j]) + kMergeSlack) {
           rects_[i] = both;
           rects_.erase(rects_.begin() + std::ptrdiff_t(j));
           merged = true;

@@ -1,6 +1,6 @@
 // ChangedAreas: the parts of the output a frame must redraw, as a few whole-pixel rectangles (y up).
-// Added rectangles are grown to whole pixels, kept inside the output and merged where they overlap
-// or where one rectangle round both costs little more than the two; past a handful they become one.
+// Added rectangles are grown to whole pixels, kept inside the output and merged where one rectangle round
+// both costs little more than the two; past a handful they become one.
 #pragma once
 
 #include <vector>

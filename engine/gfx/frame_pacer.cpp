@@ -6,6 +6,7 @@ namespace engine {
 
 bool FramePacer::ShouldDraw(bool input) {
   ++framesSinceShown_;
+  input_ = input;
   lastSkipped_ = skipping_;
   skipping_ = !input && last_ == FrameMotion::Slow && framesSinceShown_ < 2;
   if (skipping_) stillFrames_ = 0;  // the picture was not looked at: it may have changed

@@ -152,6 +152,83 @@ bool FrameRecord::ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) con
   return true;
 }
 
+bool FrameRecord::LinesUpWith(const FrameRecord& other) const {
+  if (!started_ || !other.started_ || !(clear_ == other.clear_) || size_ != other.size_ ||
+      calls_.size() != other.calls_.size() || vertices_.size() != other.vertices_.size() || indices_ != other.indices_)
+    return false;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Call &a = calls_[i], &b = other.calls_[i];
+    if (a.kind != b.kind || a.texture != b.texture || a.version != b.version || a.filter != b.filter ||
+        a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount)
+      return false;
+  }
+  return true;
+}
+
+int FrameRecord::HoldCreep(const FrameRecord& shown, const FrameRecord& previous, float pixels) {
+  if (!LinesUpWith(shown)) return 0;
+  const bool comparable = previous.LinesUpWith(*this);
+  enum class Kind : std::uint8_t { Same, Creeps, Changes };
+  std::vector<Kind> kinds(calls_.size(), Kind::Same);
+  std::vector<Rect> changing;  // the old and new bounds of every draw that changes
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Call &now = calls_[i], &then = shown.calls_[i];
+    if (now.kind != Call::Kind::Draw) {
+      // A clip that moved is drawn as it is now; a hold never moves what it lets through.
+      if (!(now.clip == then.clip)) changing.push_back({-1e30f, -1e30f, 2e30f, 2e30f});
+      continue;
+    }
+    bool same = true, creeps = true, moving = !comparable;
+    for (std::uint32_t v = now.firstVertex; v < now.firstVertex + now.vertexCount; ++v) {
+      const RenderVertex &a = vertices_[v], &b = shown.vertices_[v];
+      const bool samePoint = a.position.x == b.position.x && a.position.y == b.position.y;
+      same = same && samePoint && a.color == b.color && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
+      // NaN fails every comparison: never held.
+      creeps = creeps && a.color == b.color && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+               std::fabs(a.position.x - b.position.x) < pixels && std::fabs(a.position.y - b.position.y) < pixels;
+      if (comparable) {
+        const Vec2 p = previous.vertices_[v].position;
+        moving = moving || p.x != a.position.x || p.y != a.position.y;
+      }
+    }
+    if (same) continue;
+    // A draw that came to rest is drawn where it rests: no hold outlives the motion.
+    kinds[i] = creeps && moving ? Kind::Creeps : Kind::Changes;
+    if (kinds[i] == Kind::Changes) {
+      changing.push_back(BoundsOf(now));
+      changing.push_back(shown.BoundsOf(then));
+    }
+  }
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    const Rect both = ChangedAreas::Intersect(a, b);
+    return both.width > 0 && both.height > 0;
+  };
+  // What overlaps a change joins it, and may bring in more.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      if (kinds[i] != Kind::Creeps) continue;
+      const Rect now = BoundsOf(calls_[i]), then = shown.BoundsOf(shown.calls_[i]);
+      for (const Rect& c : changing) {
+        if (!overlaps(now, c) && !overlaps(then, c)) continue;
+        kinds[i] = Kind::Changes;
+        changing.push_back(now);
+        changing.push_back(then);
+        joined = true;
+        break;
+      }
+    }
+  }
+  int held = 0;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    if (kinds[i] != Kind::Creeps) continue;
+    const Call& c = calls_[i];
+    std::copy_n(shown.vertices_.begin() + c.firstVertex, c.vertexCount, vertices_.begin() + c.firstVertex);
+    ++held;
+  }
+  return held;
+}
+
 void FrameRecord::ReplayWithin(RenderDevice& device, const std::vector<Rect>& areas) const {
   const Color32 clear = ToColor32(clear_);
   const int quadIndices[] = {0, 1, 2, 0, 2, 3};

@@ -32,6 +32,13 @@ class FrameRecord {
   FrameMotion MotionFrom(const FrameRecord& earlier, float slowPixels) const;
   /// The largest colour change (0-255 per channel) that still counts as a slow fade.
   static constexpr int kSlowColourLevels = 24;
+  /// Keeps where `shown` drew every draw that only creeps: the same draw (texture, colours, texture
+  /// coordinates, shape) whose every point lies under `pixels` from where it was shown and that still
+  /// moves against `previous` (the frame recorded before this one, before any hold). Such a draw is
+  /// recorded at its shown points again, so it is not drawn until it has moved a whole step, or stops.
+  /// A creeping draw that overlaps one that changes is drawn with it, so what moves together stays
+  /// together. Does nothing when the frames do not line up call for call. Returns the draws kept.
+  int HoldCreep(const FrameRecord& shown, const FrameRecord& previous, float pixels);
   /// Sends the recorded calls to `device`, the clear first.
   void Replay(RenderDevice& device) const;
   /// Collects where this frame differs from `shown` (a changed draw's old and new bounds within their
@@ -58,6 +65,9 @@ class FrameRecord {
   };
   /// The bounds of a draw's points (pixels).
   Rect BoundsOf(const Call& draw) const;
+  /// True when the calls line up one for one with `other`'s (same kinds, textures, versions, filters,
+  /// vertex and index ranges, the same clear and output): only points, colours and clips may differ.
+  bool LinesUpWith(const FrameRecord& other) const;
   bool started_ = false;
   Color clear_;
   Vec2 size_;

@@ -41,12 +41,17 @@ void Renderer::BeginRecorded(Color clear) {
 bool Renderer::SubmitRecorded() {
   if (!recording_) return false;
   recording_ = false;
+  // Sub-pixel creep (the tail of an easing, a slow drift) waits until it has moved a whole pixel.
+  truth_ = record_;
+  record_.HoldCreep(sent_, previous_, pacer_.CreepPixels());
+  std::swap(previous_, truth_);
   const FrameMotion motion = record_.MotionFrom(sent_, pacer_.SlowPixels());
   pacer_.Drawn(motion);
   if (motion == FrameMotion::Still) return false;
   const Vec2 size = device_->OutputSize();
-  // Past half the screen, a partial redraw saves little over clearing and drawing it all.
-  if (device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.5f) {
+  // A partial redraw costs what it covers: only close to the whole screen is clearing and drawing it all
+  // as cheap.
+  if (device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.8f) {
     record_.ReplayWithin(*device_, changed_.Rects());
     pixelsSent_ = int(changed_.ShareOfOutput() * size.x * size.y);
   } else {

@@ -37,7 +37,10 @@ class Renderer {
   /// How often recorded frames are drawn and how long a still picture's loop may wait.
   FramePacer& Pacer() { return pacer_; }
   /// The next recorded frame is sent even if it repeats the last one (the shown picture was lost).
-  void ForgetSentFrame() { sent_.Clear(); }
+  void ForgetSentFrame() {
+    sent_.Clear();
+    pacer_.PictureLost();
+  }
   /// Draws the last frame sent again, in full (to check a frame redrawn in parts against); false when
   /// none was sent.
   bool RedrawSentInFull();
@@ -78,6 +81,7 @@ class Renderer {
   int drawCalls_ = 0;
   bool recording_ = false;
   FrameRecord record_, sent_;
+  FrameRecord previous_, truth_;  // the frame recorded before this one, as recorded; a spare for the swap
   FramePacer pacer_;
   ChangedAreas changed_;
   int pixelsSent_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/inline_executor.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/ui/frame_stats.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::f
   Clock& clock = ui.GetClock();
   double last = clock.Now();
   int frame = 0;
+  FrameStats stats;
   while ((options.frames == 0 || frame < options.frames) && !ui.QuitRequested()) {
     double dt = 1.0 / 60.0;
     if (realtime) {
@@ -38,8 +40,16 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::f
       Log::Error("frame loop: headless runs need --frames N");
       break;
     }
+    const int shownBefore = ui.FramesPresented();
     engine.Frame(dt);
     ++frame;
+    if (realtime) {
+      const Vec2 size = ui.GetRenderer().OutputSize();
+      const bool shown = ui.FramesPresented() > shownBefore;
+      const double share = size.x * size.y > 0 ? ui.GetRenderer().PixelsSent() / double(size.x * size.y) : 1.0;
+      const double end = clock.Now();
+      if (std::string report = stats.Count(end, end - last, shown, share); !report.empty()) Log::Info("{}", report);
+    }
     if (done && done()) break;
   }
   if (!options.screenshotDir.empty())

@@ -3,7 +3,8 @@
 // stands still waits for input or the next thing due (FramePacer); headless, every
 // frame is exactly 1/60 s, nothing waits and worker jobs run inline unless an executor was installed,
 // so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes), when the
-// window closes, or once `done` holds, and can save the last frame as a PNG.
+// window closes, or once `done` holds, and can save the last frame as a PNG. With a display, every ten
+// seconds a log line tells how many frames were shown, how much of the screen they redrew and the longest frame.
 #pragma once
 
 #include <filesystem>

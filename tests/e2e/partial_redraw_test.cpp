@@ -47,7 +47,8 @@ TEST_F(PartialRedrawTest, TheMenuAndALevelRedrawnInPartsShowExactlyAFullRedraw) 
   ui.UseDevice(std::make_unique<testing_support::KeptPictureDevice>(engine::Vec2{640, 360}));
   Step(60);  // the menu's entry settles
   for (int round = 0; round < 3; ++round) {
-    EXPECT_GE(PartialFramesOver(40), 10) << "the idle menu redraws only what moves, 30 times a second";
+    // At a third of the size the clouds move a pixel in about seven frames: drawn a pixel at a time.
+    EXPECT_GE(PartialFramesOver(40), 4) << "the idle menu redraws only what moved a pixel";
     ExpectShownIsFullRedraw("the idle menu");
   }
 

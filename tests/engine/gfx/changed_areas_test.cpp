@@ -1,5 +1,5 @@
-// Where a frame must redraw: rectangles grown to whole pixels inside the output, merged when they
-// overlap or lie close, and the frame's changes found call by call against the frame shown.
+// Where a frame must redraw: rectangles grown to whole pixels inside the output, merged when one round
+// both costs little more, and the frame's changes found call by call against the frame shown.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -25,6 +25,8 @@ TEST(ChangedAreas, GrowsToWholePixelsKeepsInsideMergesNeighboursAndKeepsFarOnesA
       {"kept inside the output", {{-20, 90, 40, 40}}, {{0, 89, 21, 11}}},
       {"outside: nothing", {{300, 300, 5, 5}}, {}},
       {"overlapping ones become one", {{10, 10, 20, 20}, {20, 20, 20, 20}}, {{9, 9, 32, 32}}},
+      {"crossing bars stay two: the rectangle round both is far larger",
+       {{0, 0, 100, 10}, {0, 0, 10, 100}}, {{0, 0, 101, 11}, {0, 0, 11, 100}}},
       {"far apart stay two", {{0, 0, 5, 5}, {150, 90, 5, 5}}, {{0, 0, 6, 6}, {149, 89, 7, 7}}},
       {"not a number: everything", {{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}}, {{0, 0, 200, 100}}},
   };

@@ -83,4 +83,14 @@ TEST(FramePacer, TheLoopWaitsOnlyAfterHalfASecondStillAndNoLongerThanTheNextThin
   EXPECT_EQ(pacer.WaitBeforeNextFrame(kNever), 0) << "a touch that changed the picture";
 }
 
+TEST(FramePacer, ALostPictureIsDrawnInTheNextFrameEvenAfterSlowMotionAndNoCreepWaitsUnderAFinger) {
+  FramePacer pacer;
+  PlayFrames(pacer, "l");
+  pacer.PictureLost();
+  EXPECT_TRUE(pacer.ShouldDraw(false)) << "the window shows nothing worth keeping";
+  EXPECT_EQ(pacer.CreepPixels(), FramePacer::kCreepPixels);
+  ASSERT_TRUE(pacer.ShouldDraw(true));
+  EXPECT_EQ(pacer.CreepPixels(), 0) << "a touch draws everything where it is";
+}
+
 }  // namespace

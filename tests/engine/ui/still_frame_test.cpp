@@ -68,7 +68,7 @@ TEST_F(StillFrameTest, EveryKindOfChangeIsDrawnOnceAndThenTheSceneIsStillAgain) 
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"moved", [this] { picture->Owner().Rect().anchoredPosition.x += 0.25f; }},
+      {"moved", [this] { picture->Owner().Rect().anchoredPosition.x += 1.5f; }},
       {"recoloured", [this] { picture->color.g = 0.5f; }},
       {"pixels written and applied",
        [this] {
@@ -118,6 +118,7 @@ TEST_F(StillFrameTest, SlowMotionIsShownThirtyTimesASecondFastMotionAndAHeldPoin
   };
   const Case cases[] = {
       {"a slow drift", 0.5f, false, 30},
+      {"a creep of a quarter pixel a frame, shown a pixel at a time", 0.25f, false, 15},
       {"a fast move", 12, false, 60},
       {"a slow drift under a held finger", 0.5f, true, 60},
   };
@@ -134,6 +135,18 @@ TEST_F(StillFrameTest, SlowMotionIsShownThirtyTimesASecondFastMotionAndAHeldPoin
     ExpectShownIsFullRedraw();
     EXPECT_EQ(PresentsOver(60), 0) << c.what << ": still again";
   }
+}
+
+TEST_F(StillFrameTest, ACreepThatStopsBetweenWholePixelsIsShownWhereItRests) {
+  int presents = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    picture->Owner().Rect().anchoredPosition.x += 0.25f;
+    presents += PresentsOver(1);
+  }
+  EXPECT_EQ(presents, 2) << "2.5 pixels of creep: shown at each whole pixel";
+  EXPECT_EQ(PresentsOver(1), 1) << "at rest half a pixel on: drawn there in the next frame";
+  ExpectShownIsFullRedraw();
+  EXPECT_EQ(PresentsOver(60), 0);
 }
 
 }  // namespace
