@@ -25,7 +25,9 @@ constexpr int kRows = 3;
 /// Layout units between the rows; the fitter sizes the square cells to the screen's height.
 constexpr float kRowSpacing = 30;
 /// The number badge and the completion star in the tile's corners (tiles are 200 units).
-constexpr engine::Vec2 kTileBadgeSize{76, 58};
+constexpr engine::Vec2 kTileBadgeSize{88, 58};
+/// The badge's rounded ends, which a number keeps clear of.
+constexpr float kTileBadgeEnds = 14;
 constexpr float kTileStarSize = 56;
 /// A painting tile's kind badge in its top-left corner.
 constexpr float kTileKindSize = 60;
@@ -77,7 +79,7 @@ ui::LevelItem& BuildTile(engine::SceneObject& grid, int index, const std::vector
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.sprite = UiArt("number_badge");
   badgeImage.raycastTarget = false;
-  item.levelText = &Text(Fill(badge, "Number"), std::to_string(index + 1), 40);
+  item.levelText = &Text(Inset(badge, "Number", kTileBadgeEnds, kTileBadgeEnds, 0, 0), std::to_string(index + 1), 40);
   engine::SceneObject& star = Fill(tile, "DoneStar");
   star.Rect().anchorMin = star.Rect().anchorMax = {1, 1};
   star.Rect().anchoredPosition = {-kTileStarSize / 2 - 6, -kTileStarSize / 2 - 6};

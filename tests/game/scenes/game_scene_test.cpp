@@ -115,6 +115,27 @@ class GameSceneTest : public testing_support::UiFixture, public ::testing::WithP
     EXPECT_GT(checked, 0);
   }
 
+  /// Every text on screen fits its box (a line that runs out of its button, badge or window).
+  void CheckTextsFit(const std::string& what) {
+    RunFor(1.0);
+    Capture();  // texts are laid out as they are drawn
+    int checked = 0;
+    for (std::size_t i = 0; i < engine.SceneCount(); ++i)
+      for (engine::Label* label : engine.SceneAt(i).FindObjectsOfType<engine::Label>()) {
+        if (!label->Owner().ActiveInHierarchy() || label->text.empty() || label->DrawnLines().empty()) continue;
+        const engine::Vec2 box = label->Owner().Rect().Size(), text = label->TextSize();
+        const std::string where = what + ": " + label->Owner().Parent()->Name() + "/" + label->Owner().Name() + " \"" +
+                                  label->text.substr(0, 40) + "\"";
+        EXPECT_LE(text.x, box.x + 1) << where;
+        // One line may use the font's spacing above and below; lines past the first must be inside.
+        if (label->DrawnLines().size() > 1) {
+          EXPECT_LE(text.y, box.y + 1) << where << ", " << label->DrawnLines().size() << " lines";
+        }
+        ++checked;
+      }
+    EXPECT_GT(checked, 3) << what;
+  }
+
   testing_support::TempDataDir dir;
 };
 
@@ -129,6 +150,7 @@ TEST_P(GameSceneTest, EveryControlIsBigAndInsideTheSafeAreaOnEveryScreenShape) {
   manager->levelScreen->pageScroller->SetCurrentPage(1);
   RunFor(0.5);
   CheckControls("put-in level screen, page 2");
+  CheckTextsFit("put-in level screen, page 2");  // two-digit numbers in their badges
   engine.FindObjectOfType<flow::GamesHandler>()->ShowGame(shell::PutIn, 1);
   RunFor(0.5);
   CheckControls("put-in game");
@@ -183,43 +205,24 @@ TEST_F(GameSceneTest, EveryParentsTextFitsItsBoxInEveryLanguage) {
   auto* languages = engine.FindObjectOfType<localization::LocalizationManager>();
   ASSERT_NE(windows, nullptr);
   ASSERT_NE(languages, nullptr);
-  auto checkTexts = [&](const std::string& what) {
-    RunFor(1.0);
-    Capture();  // texts are laid out as they are drawn
-    int checked = 0;
-    for (std::size_t i = 0; i < engine.SceneCount(); ++i)
-      for (engine::Label* label : engine.SceneAt(i).FindObjectsOfType<engine::Label>()) {
-        if (!label->Owner().ActiveInHierarchy() || label->text.empty() || label->DrawnLines().empty()) continue;
-        const engine::Vec2 box = label->Owner().Rect().Size(), text = label->TextSize();
-        const std::string where = what + ": " + label->Owner().Parent()->Name() + "/" + label->Owner().Name() + " \"" +
-                                  label->text.substr(0, 40) + "\"";
-        EXPECT_LE(text.x, box.x + 1) << where;
-        // One line may use the font's spacing above and below; lines past the first must be inside.
-        if (label->DrawnLines().size() > 1) {
-          EXPECT_LE(text.y, box.y + 1) << where << ", " << label->DrawnLines().size() << " lines";
-        }
-        ++checked;
-      }
-    EXPECT_GT(checked, 3) << what;
-  };
   for (const auto& table : localization::SOLanguageContainer::InstanceOrEmpty()->Tables()) {
     languages->SetLanguage(table->language);
     const std::string code = table->languageCode;
     ui::ParentControlWindow* gate = windows->ShowParentZone();
     ASSERT_NE(gate, nullptr);
-    checkTexts(code + " gate");
+    CheckTextsFit(code + " gate");
     gate->Hide();
     auto* info = windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower);
     ASSERT_NE(info, nullptr);
-    checkTexts(code + " parents' window");
+    CheckTextsFit(code + " parents' window");
     info->OpenPrivacyPolicy();
-    checkTexts(code + " privacy");
+    CheckTextsFit(code + " privacy");
     windows->ShowWindow<ui::PrivacyPolicyWindow>(nullptr, ui::WindowManager::OpenOverOther)->Close();
     info->ContactUs();
-    checkTexts(code + " contact");
+    CheckTextsFit(code + " contact");
     windows->ShowWindow<ui::ContactWindow>(nullptr, ui::WindowManager::OpenOverOther)->Hide();
     windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther);
-    checkTexts(code + " rate");
+    CheckTextsFit(code + " rate");
     windows->ShowWindow<ui::RateWindow>(nullptr, ui::WindowManager::OpenOverOther)->Hide();
     info->Hide();
   }
