@@ -6,11 +6,14 @@ const EffectOutput& EffectCache::Resolve(const Material& material, const Texture
   Key key{&material, &source, sourceRect.x, sourceRect.y, sourceRect.width, sourceRect.height};
   auto [it, fresh] = entries_.try_emplace(key);
   Entry& e = it->second;
+  SourceUse& use = sourcesRendered_[&source];
+  if (use.texture.expired()) use.texture = source.weak_from_this();
   if (fresh || e.materialVersion != material.Version() || e.textureVersion != source.Version()) {
     e.output = material.Effect()->Render(source, sourceRect, material);
     e.materialVersion = material.Version();
     e.textureVersion = source.Version();
     ++renders_;
+    use.rendered = true;
   }
   e.used = true;
   return e.output;
@@ -20,6 +23,10 @@ void EffectCache::EndFrame() {
   // A material or texture freed and another allocated at its address would otherwise hit a stale entry.
   std::erase_if(entries_, [](auto& kv) { return !kv.second.used; });
   for (auto& [key, e] : entries_) e.used = false;
+  // A source no effect read this frame keeps no CPU copy.
+  for (const auto& [address, use] : sourcesRendered_)
+    if (auto source = use.texture.lock(); source && !use.rendered) source->ReleasePixels();
+  sourcesRendered_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // EffectCache: the outputs of material effects, kept while neither the material's values nor the
-// source texture changed, so an effect runs again only when something it reads changed.
+// source texture changed, so an effect runs again only when something it reads changed. A source read
+// back from its file for an effect gives its pixels up again once a frame needed no effect to run on
+// it (an outline at rest), and reads them again when an effect next does (a piece picked up).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,8 @@ class EffectCache {
  public:
   /// The effect's output for `source` (pixels `sourceRect`) under `material`, re-rendered when stale.
   const EffectOutput& Resolve(const Material& material, const Texture& source, Rect sourceRect);
-  /// Forgets outputs not used since the previous call (once per drawn frame).
+  /// Forgets outputs not used since the previous call (once per drawn frame), and lets the sources whose
+  /// effects all ran from the cache this frame give their pixels up (when they can be read again).
   void EndFrame();
   std::size_t Size() const { return entries_.size(); }
   /// Effect renders since the cache was made.
@@ -29,6 +32,12 @@ class EffectCache {
   };
   using Key = std::tuple<const Material*, const Texture*, float, float, float, float>;
   std::map<Key, Entry> entries_;
+  // This frame's sources, and whether an effect had to run on each (so it needed the pixels).
+  struct SourceUse {
+    std::weak_ptr<const Texture> texture;
+    bool rendered = false;
+  };
+  std::map<const Texture*, SourceUse> sourcesRendered_;
   std::uint64_t renders_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/blur_effect.h"
+#include "engine/gfx/effect_cache.h"
 #include "engine/gfx/effect_pixels.h"
 #include "engine/gfx/effect_registry.h"
 #include "engine/gfx/fill_weight_effect.h"
@@ -192,6 +193,61 @@ TEST(OutlineGlow, KeepsOnlyItsBandAndComposesTheSamePixelsAfterGivingThemUp) {
   engine::Log::Capture log;
   EXPECT_EQ(stale->GetPixel(66, 51).a, 0);
   EXPECT_TRUE(log.Contains("cannot be read again"));
+}
+
+TEST(EffectCache, ASourceReadBackForAnEffectGivesItsPixelsUpOnceNoEffectRunsOnIt) {
+  // A picture "from a file": its source counts the reads.
+  auto reads = std::make_shared<int>(0);
+  auto file = std::make_shared<const engine::Texture::PixelSource>([reads](int w, int h) {
+    ++*reads;
+    std::vector<Color32> px(std::size_t(w) * std::size_t(h));
+    for (int y = 4; y < 12; ++y)
+      for (int x = 4; x < 12; ++x) px[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {200, 40, 40, 255};
+    return px;
+  });
+  auto piece = std::make_shared<engine::Texture>(16, 16, file);
+  engine::Material glow("Outline", std::make_shared<engine::OutlineGlowEffect>());
+  engine::Material flash("Flash", std::make_shared<engine::FlashEffect>());
+  flash.SetFloat("_Intensity", 0.5f);
+  engine::EffectCache cache;
+  const engine::Rect all{0, 0, 16, 16};
+  auto frame = [&](bool withFlash) {
+    cache.Resolve(glow, *piece, all);
+    if (withFlash) cache.Resolve(flash, *piece, all);
+    cache.EndFrame();
+  };
+
+  frame(false);
+  EXPECT_EQ(*reads, 1);
+  EXPECT_TRUE(piece->HasPixels()) << "read for the glow";
+  frame(false);
+  EXPECT_EQ(*reads, 1) << "an outline at rest runs from the cache";
+  EXPECT_FALSE(piece->HasPixels()) << "a frame that ran no effect on it needs no pixels";
+  // A piece picked up: the glow grows over ten frames from one read.
+  for (int i = 1; i <= 10; ++i) {
+    glow.SetFloat("_TouchAlpha", float(i) / 10);
+    cache.Resolve(glow, *piece, all);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(*reads, 2);
+  frame(false);
+  EXPECT_FALSE(piece->HasPixels());
+  EXPECT_EQ(*reads, 2);
+  // Another effect animating on the same source keeps it in memory while it runs, whatever the glow does.
+  for (int i = 1; i <= 5; ++i) {
+    flash.SetFloat("_Intensity", float(i) / 10);
+    frame(true);
+  }
+  EXPECT_EQ(*reads, 3);
+  EXPECT_TRUE(piece->HasPixels());
+  frame(true);
+  EXPECT_FALSE(piece->HasPixels());
+
+  // A picture a game writes to is never dropped.
+  auto canvas = std::make_shared<engine::Texture>(16, 16);
+  cache.Resolve(glow, *canvas, all);
+  cache.EndFrame();
+  EXPECT_TRUE(canvas->HasPixels());
 }
 
 TEST(EffectRegistry, NamesTheEffectsAndLogsUnknownOnes) {
