@@ -129,7 +129,8 @@ ui::ParentControlWindow& MakeParentControlWindow(SceneObject& parent) {
   Words(Place(panel, "Prompt", {0.5f, 1}, {0, -185}, {800, 120}), "gate.prompt", 36);
   gate.equitionText = &Plain(Place(panel, "Equation", {0.5f, 0.5f}, {-90, 20}, {560, 170}), 110,
                              engine::TextAlignment::MiddleRight);
-  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {350, 20}, {300, 170}), 110,
+  // The answer a word's space after the sum: a line's leading space is not drawn.
+  gate.resultText = &Plain(Place(panel, "Result", {0.5f, 0.5f}, {360, 20}, {260, 170}), 110,
                            engine::TextAlignment::MiddleLeft);
   for (int i = 0; i < 3; ++i) {
     SceneObject& b = Place(panel, "Answer" + std::to_string(i + 1), {0.5f, 0}, {-300 + 300 * float(i), 150}, {240, 150});

@@ -182,6 +182,11 @@ TEST_P(GameSceneTest, EveryParentsWindowControlIsBigAndInsideTheSafeArea) {
   ui::ParentControlWindow* gate = windows->ShowParentZone();
   ASSERT_NE(gate, nullptr);
   look("gate");
+  // The chosen answer shows after the sum with a space between them, not against its "=".
+  const auto sumEnd = gate->equitionText->Owner().Rect().WorldCorners()[2].x;
+  const auto answerStart = gate->resultText->Owner().Rect().WorldCorners()[0].x;
+  const float scale = engine.FindObjectOfType<engine::Canvas>()->ScaleFactor();
+  EXPECT_GE((answerStart - sumEnd) / scale, 30);
   gate->Hide();
   auto* info = windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower);
   ASSERT_NE(info, nullptr);
