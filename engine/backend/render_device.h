@@ -48,6 +48,9 @@ class RenderDevice {
   virtual bool BeginTarget(int width, int height) = 0;
   /// Copies the offscreen target into `into` (resized to match by the caller) and draws to the output again.
   virtual void EndTarget(Texture& into) = 0;
+  /// Copies `texture` (its pixels at hand) to the device ahead of its first draw, so that a screen shown
+  /// soon does not pay for its uploads in the frame it appears; a device without copies ignores it.
+  virtual void Prepare(Texture& texture) { (void)texture; }
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -149,6 +151,7 @@ class PngPendingDecode {
 struct PngWorkerDecodes {
   PngCodec::AssetDecode mode = PngCodec::AssetDecode::Now;
   std::vector<std::shared_ptr<PngPendingDecode>> pending;  // main thread only
+  std::vector<std::function<void()>> held;                 // jobs waiting for ReleaseHeldDecodes
 };
 PngWorkerDecodes& WorkerDecodes() {
   static PngWorkerDecodes state;
@@ -156,7 +159,7 @@ PngWorkerDecodes& WorkerDecodes() {
 }
 
 std::shared_ptr<Texture> LoadOnWorker(const std::filesystem::path& file, std::vector<unsigned char> bytes,
-                                      int width, int height) {
+                                      int width, int height, bool held) {
   auto pending = std::make_shared<PngPendingDecode>(file, std::move(bytes), width, height);
   auto source = std::make_shared<const Texture::PixelSource>([pending](int, int) { return pending->Take(); });
   auto texture = std::make_shared<Texture>(width, height, std::move(source));
@@ -164,13 +167,15 @@ std::shared_ptr<Texture> LoadOnWorker(const std::filesystem::path& file, std::ve
   Tasks& tasks = Engine::Current().GetTasks();
   WorkerDecodes().pending.push_back(pending);
   std::weak_ptr<Texture> weak = texture;
-  tasks.Executor().Post([&tasks, pending, weak] {
+  std::function<void()> job = [&tasks, pending, weak] {
     pending->Work();
     tasks.PostToMain([pending, weak] {
       // Handed over in the frame the worker finished, unless a reader has taken them already.
       if (auto t = weak.lock(); t && !t->HasPixels() && pending->Decoded()) t->AdoptPixels(pending->Take());
     });
-  });
+  };
+  if (held) WorkerDecodes().held.push_back(std::move(job));
+  else tasks.Executor().Post(std::move(job));
   return texture;
 }
 
@@ -206,9 +211,10 @@ std::shared_ptr<Texture> PngCodec::LoadAsset(const std::filesystem::path& file) 
   if (!BeginPngRead(header, *bytes, file.string())) return nullptr;
   const int width = int(header.width), height = int(header.height);
   const PngCodec::AssetDecode mode = WorkerDecodes().mode;
-  if (mode == AssetDecode::OnWorkers && Engine::Exists() && Engine::Current().GetTasks().HasExecutor()) {
+  const bool onWorkers = mode == AssetDecode::OnWorkers || mode == AssetDecode::OnWorkersWhenReleased;
+  if (onWorkers && Engine::Exists() && Engine::Current().GetTasks().HasExecutor()) {
     png_image_free(&header);
-    return LoadOnWorker(file, std::move(*bytes), width, height);
+    return LoadOnWorker(file, std::move(*bytes), width, height, mode == AssetDecode::OnWorkersWhenReleased);
   }
   // The source reads the file again for a reader after the pixels were given up (or before the first read).
   auto source = std::make_shared<const Texture::PixelSource>(
@@ -304,9 +310,19 @@ int PngCodec::PendingDecodes() {
 }
 
 void PngCodec::FinishPendingDecodes() {
-  // A job the executor dropped (or has not reached) is decoded here; the pixels wait for their texture.
+  // A job the executor dropped (or has not reached, or never got) is decoded here; the pixels wait for
+  // their texture.
   for (auto& p : WorkerDecodes().pending) p->Work();
   WorkerDecodes().pending.clear();
+  WorkerDecodes().held.clear();
+}
+
+void PngCodec::ReleaseHeldDecodes() {
+  std::vector<std::function<void()>> jobs = std::exchange(WorkerDecodes().held, {});
+  if (jobs.empty()) return;
+  if (!Engine::Exists()) return;  // no workers left to run them: a reader decodes its picture itself
+  TaskExecutor& workers = Engine::Current().GetTasks().Executor();
+  for (auto& job : jobs) workers.Post(std::move(job));
 }
 
 }  // namespace engine

@@ -38,9 +38,11 @@ class PngCodec {
   static void RegisterResourceLoaders();
 
   /// How LoadAsset decodes a picture: at once; on the engine's worker executor (at once when none is
-  /// installed, so headless runs stay exactly repeatable); or only when its pixels are first read (the
-  /// pictures of screens not shown yet, which then cost no memory until they are drawn).
-  enum class AssetDecode { Now, OnWorkers, WhenRead };
+  /// installed, so headless runs stay exactly repeatable); on the workers but only once
+  /// ReleaseHeldDecodes is called (a screen needed soon, whose decodes must not compete with the first
+  /// frame for the processor); or only when its pixels are first read (the pictures of screens not
+  /// shown yet, which then cost no memory until they are drawn).
+  enum class AssetDecode { Now, OnWorkers, OnWorkersWhenReleased, WhenRead };
   /// Sets how LoadAsset decodes while it lives (main thread); scopes nest, the innermost wins.
   class DecodeScope {
    public:
@@ -56,6 +58,8 @@ class PngCodec {
   static int PendingDecodes();
   /// Decodes on this thread whatever no worker has started, and waits for the ones running.
   static void FinishPendingDecodes();
+  /// Hands the decodes held back (OnWorkersWhenReleased) to the workers, in the order they were asked for.
+  static void ReleaseHeldDecodes();
 };
 
 }  // namespace engine

@@ -11,12 +11,29 @@
 #include "game/flow/initial_loading_manager.h"
 #include "game/scenes/menu_screen.h"
 #include "game/scenes/layout_blocks.h"
+#include "game/scenes/picture_warm_up.h"
 #include "game/ui/menu_buttons_group.h"
 #include "game/ui/metrics/screen_data.h"
 #include "game/ui/metrics/screen_metrics.h"
 #include "game/ui/screen_manager.h"
 
 namespace scenes {
+
+namespace {
+
+// The menu shows a second after the loading screen at the earliest: its pictures decode once the first
+// frame is on screen and reach the renderer while the bar runs.
+MenuScreen BuildMenuWarmingUp(engine::SceneObject& root) {
+  MenuScreen menu;
+  {
+    engine::PngCodec::DecodeScope held(engine::PngCodec::AssetDecode::OnWorkersWhenReleased);
+    menu = BuildMenuScreen(root);
+  }
+  PictureWarmUp::Start(*menu.screen);
+  return menu;
+}
+
+}  // namespace
 
 void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder buildGameScene) {
   // On a display the pictures decode on worker threads: the first frame waits only for the loading
@@ -49,7 +66,7 @@ void BuildStartupScene(engine::Scene& scene, flow::SceneLoadOperation::Builder b
   // The whole screen takes touches, so nothing of the menu below reacts while it loads.
   canvasObject.AddComponent<engine::Image>().color = {1, 1, 1, 0};
 
-  MenuScreen menu = BuildMenuScreen(root);
+  MenuScreen menu = BuildMenuWarmingUp(root);
 
   engine::SceneObject& managerObject = root.CreateChild("InitialLoadingManager");
   auto& manager = managerObject.AddComponent<flow::InitialLoadingManager>();

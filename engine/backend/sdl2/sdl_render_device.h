@@ -29,6 +29,7 @@ class SdlRenderDevice : public RenderDevice {
   std::shared_ptr<Texture> ReadPixels() override;
   bool BeginTarget(int width, int height) override;
   void EndTarget(Texture& into) override;
+  void Prepare(Texture& texture) override { Upload(texture); }
 
  private:
   SDL_Texture* Upload(Texture& texture);

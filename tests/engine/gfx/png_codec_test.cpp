@@ -90,6 +90,7 @@ TEST_F(PngAssetDecodeTest, EveryWayOfDecodingGivesThePicture) {
       {"decoded now", PngCodec::AssetDecode::Now, First::Reader},
       {"on a worker, handed over in the next frame", PngCodec::AssetDecode::OnWorkers, First::Worker},
       {"on a worker, read before the job started", PngCodec::AssetDecode::OnWorkers, First::Reader},
+      {"held for the workers, read before the release", PngCodec::AssetDecode::OnWorkersWhenReleased, First::Reader},
       {"when read", PngCodec::AssetDecode::WhenRead, First::Reader},
   };
   for (const auto& c : cases) {
@@ -102,7 +103,9 @@ TEST_F(PngAssetDecodeTest, EveryWayOfDecodingGivesThePicture) {
     EXPECT_EQ(t->Width(), 5) << c.how;
     EXPECT_EQ(t->Height(), 3) << c.how;
     EXPECT_EQ(t->HasPixels(), c.mode == PngCodec::AssetDecode::Now) << c.how;
-    EXPECT_EQ(PngCodec::PendingDecodes(), c.mode == PngCodec::AssetDecode::OnWorkers ? 1 : 0) << c.how;
+    const bool onWorkers =
+        c.mode == PngCodec::AssetDecode::OnWorkers || c.mode == PngCodec::AssetDecode::OnWorkersWhenReleased;
+    EXPECT_EQ(PngCodec::PendingDecodes(), onWorkers ? 1 : 0) << c.how;
     if (c.first == First::Worker) {
       jobs->RunPending();
       EXPECT_EQ(PngCodec::PendingDecodes(), 0) << c.how;
@@ -110,6 +113,7 @@ TEST_F(PngAssetDecodeTest, EveryWayOfDecodingGivesThePicture) {
       EXPECT_TRUE(t->HasPixels()) << c.how << ": the worker's pixels are adopted in the frame's drain";
     }
     ExpectThePicture(*t, c.how);
+    PngCodec::ReleaseHeldDecodes();
     jobs->RunPending();  // a job that finds its picture taken does nothing
     Step();
     EXPECT_EQ(PngCodec::PendingDecodes(), 0) << c.how;
@@ -136,6 +140,28 @@ TEST_F(PngAssetDecodeTest, ADamagedPictureOnAWorkerShowsTransparentWithErrorLine
   EXPECT_EQ(log.Count("cut"), log.Errors()) << "every line names the picture";
   // Decoded at once, the same file is refused as before.
   EXPECT_EQ(PngCodec::LoadAsset(dir / "cut.png"), nullptr);
+}
+
+TEST_F(PngAssetDecodeTest, HeldDecodesReachTheWorkersOnlyOnceReleased) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  {
+    PngCodec::DecodeScope scope(PngCodec::AssetDecode::OnWorkersWhenReleased);
+    for (int i = 0; i < 2; ++i) textures.push_back(PngCodec::LoadAsset(dir / "p.png"));
+  }
+  jobs->RunPending();
+  Step();
+  EXPECT_EQ(PngCodec::PendingDecodes(), 2) << "no worker was given them yet";
+  for (const auto& t : textures) EXPECT_FALSE(t->HasPixels());
+  PngCodec::ReleaseHeldDecodes();
+  jobs->RunPending();
+  Step();
+  EXPECT_EQ(PngCodec::PendingDecodes(), 0);
+  for (const auto& t : textures) {
+    EXPECT_TRUE(t->HasPixels()) << "decoded on a worker and adopted in the frame's drain";
+    ExpectThePicture(*t, "held, then released");
+  }
+  PngCodec::ReleaseHeldDecodes();  // nothing left to hand over
+  EXPECT_EQ(jobs->RunPending(), 0);
 }
 
 TEST_F(PngAssetDecodeTest, PendingDecodesFinishOnTheMainThreadWhenNoWorkerGetsToThem) {
