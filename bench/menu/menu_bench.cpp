@@ -1,8 +1,10 @@
 // The real main menu left alone (drifting clouds, wobbling buttons) at 1920 x 1080 on the software
-// renderer: one second of frames as a shown window draws them (slow motion every other frame, a still
-// picture not at all), also on a device that keeps its picture (only changed parts redrawn), against
-// the same second redrawn in full every frame, as a window did before. The ratios are the menu's cost
-// per second (simulation included); the counters are what reaches the screen.
+// renderer: one second of frames as a shown window draws them (slow motion every other frame, a draw
+// creeping by less than a pixel not until it has moved one, a still picture not at all), also on a device
+// that keeps its picture (only changed parts redrawn), against the same second redrawn in full every
+// frame, as a window did before. Five iterations are five seconds: one whole wobble of the buttons. The
+// ratios are the menu's cost per second (simulation included); the counters are what reaches the
+// screen, and Mpixels_per_s is what a pixel-bound driver (llvmpipe) pays for.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

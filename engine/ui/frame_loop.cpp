@@ -18,7 +18,7 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::f
   Clock& clock = ui.GetClock();
   double last = clock.Now();
   int frame = 0;
-  FrameStats stats;
+  FrameStats stats(realtime ? FrameStats::ReportSecondsFromEnvironment() : FrameStats::kReportSeconds);
   while ((options.frames == 0 || frame < options.frames) && !ui.QuitRequested()) {
     double dt = 1.0 / 60.0;
     if (realtime) {

@@ -4,7 +4,7 @@
 // frame is exactly 1/60 s, nothing waits and worker jobs run inline unless an executor was installed,
 // so a headless run repeats exactly. Ends after `frames` frames (0: when the window closes), when the
 // window closes, or once `done` holds, and can save the last frame as a PNG. With a display, every ten
-// seconds a log line tells how many frames were shown, how much of the screen they redrew and the longest frame.
+// seconds (or PLAYROOM_FRAME_REPORT seconds) a log line tells how many frames were shown, how much of the screen they redrew and the longest frame.
 #pragma once
 
 #include <filesystem>

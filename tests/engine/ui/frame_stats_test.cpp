@@ -2,7 +2,11 @@
 // the share of the screen the shown ones redrew and the longest frame; nothing in between.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
+
+#include "engine/core/log.h"
 
 #include "engine/ui/frame_stats.h"
 
@@ -34,6 +38,29 @@ TEST(FrameStats, ReportsEveryTenSecondsWhatWasShownAndTheLongestFrameThenStartsA
   }
   EXPECT_EQ(report, "frames: 10.0 s ran 601 frames, showed 1 (0.1 a second) redrawing 100.0 % of the screen "
                     "each; longest frame 2.0 ms");
+}
+
+TEST(FrameStats, TheReportStretchComesFromTheEnvironmentAndAnythingButSecondsIsLoggedAndIgnored) {
+  struct Case {
+    const char* value;  // null: unset
+    double seconds;
+    int errors;
+  };
+  const Case cases[] = {{nullptr, engine::FrameStats::kReportSeconds, 0},
+                        {"0.5", 0.5, 0},
+                        {"fast", engine::FrameStats::kReportSeconds, 1},
+                        {"2s", engine::FrameStats::kReportSeconds, 1},
+                        {"0", engine::FrameStats::kReportSeconds, 1},
+                        {"nan", engine::FrameStats::kReportSeconds, 1},
+                        {"1e9", engine::FrameStats::kReportSeconds, 1}};
+  for (const Case& c : cases) {
+    if (c.value) ::setenv("PLAYROOM_FRAME_REPORT", c.value, 1);
+    else ::unsetenv("PLAYROOM_FRAME_REPORT");
+    engine::Log::Capture log;
+    EXPECT_EQ(engine::FrameStats::ReportSecondsFromEnvironment(), c.seconds) << (c.value ? c.value : "unset");
+    EXPECT_EQ(log.Errors(), c.errors) << (c.value ? c.value : "unset");
+  }
+  ::unsetenv("PLAYROOM_FRAME_REPORT");
 }
 
 }  // namespace
