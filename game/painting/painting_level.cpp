@@ -13,10 +13,10 @@ namespace painting {
 
 std::shared_ptr<engine::Texture> PaintingLevel::CloneTexture(const engine::Texture& srcTexture) {
   auto copy = std::make_shared<engine::Texture>(srcTexture.Width(), srcTexture.Height());
-  const bool readBack = !srcTexture.HasPixels();
   copy->SetPixels(srcTexture.Pixels());
-  // A picture drawn or decoded only for this copy (the paper) need not keep its pixels as well.
-  if (readBack) srcTexture.ReleasePixels();
+  // The page shows and paints the copy: a picture its file or drawing gives back (the blank page, the
+  // paper) need not keep its pixels as well.
+  srcTexture.ReleasePixels();
   copy->filter = engine::FilterMode::Point;
   copy->name = srcTexture.name;
   copy->Apply();
