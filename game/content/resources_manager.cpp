@@ -9,6 +9,7 @@
 #include "engine/platform/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "game/content/icons_container.h"
 
 namespace content {
 
@@ -53,12 +54,15 @@ std::vector<std::shared_ptr<engine::Texture>> ScreenTextures(const engine::Scene
 }
 }  // namespace
 
-int ResourcesManager::ReleasePictures(const engine::SceneObject& root, const engine::SceneObject* shown) {
+namespace {
+// Frees the renderer copies (and re-readable CPU pixels) of `textures`, except those active images
+// under `shown` draw; how many let something go.
+int ReleaseTextures(const std::vector<std::shared_ptr<engine::Texture>>& textures, const engine::SceneObject* shown) {
   std::unordered_set<const engine::Texture*> drawn;
   if (shown)
     for (const auto& texture : ScreenTextures(*shown, Which::ShownNow)) drawn.insert(texture.get());
   int released = 0;
-  for (const auto& texture : ScreenTextures(root, Which::All)) {
+  for (const auto& texture : textures) {
     if (drawn.count(texture.get())) continue;
     const bool hadCopy = texture->rendererData != nullptr;
     texture->rendererData.reset();
@@ -66,6 +70,21 @@ int ResourcesManager::ReleasePictures(const engine::SceneObject& root, const eng
     if (texture->ReleasePixels() || hadCopy) ++released;
   }
   return released;
+}
+}  // namespace
+
+int ResourcesManager::ReleasePictures(const engine::SceneObject& root, const engine::SceneObject* shown) {
+  return ReleaseTextures(ScreenTextures(root, Which::All), shown);
+}
+
+int ResourcesManager::ReleaseLevelIcons(const engine::SceneObject* shown) {
+  auto icons = IconsContainer::Instance();
+  if (!icons) return 0;
+  std::vector<std::shared_ptr<engine::Texture>> textures;
+  for (const auto* list : {&icons->MatchemIcons, &icons->MixupIcons, &icons->JigsawIcons, &icons->DrawIcons})
+    for (const SpriteRef& ref : *list)
+      if (ref.IsLoaded() && ref.Get()->texture) textures.push_back(ref.Get()->texture);
+  return ReleaseTextures(textures, shown);
 }
 
 int ResourcesManager::PrefetchPictures(const engine::SceneObject& root) {

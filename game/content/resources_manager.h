@@ -31,6 +31,9 @@ class ResourcesManager {
   /// those that can be read again (a screen not shown), except pictures that active images under `shown`
   /// draw too; returns how many pictures let something go.
   static int ReleasePictures(const engine::SceneObject& root, const engine::SceneObject* shown = nullptr);
+  /// Does the same for the level screen's built-in tile icons that are loaded (a tile lets go of its
+  /// icon while a game runs, but the icon list keeps it).
+  static int ReleaseLevelIcons(const engine::SceneObject* shown = nullptr);
   /// Reads back on workers the pictures that show with `root` (its hidden parts left out) and hold neither
   /// their pixels nor a renderer copy, so a screen that shows soon draws without decoding in its first
   /// frame. Without worker threads (headless runs) it does nothing: the first draw reads them. Returns

@@ -42,6 +42,7 @@ void ScreenPictures::LateUpdate() {
   for (engine::SceneObject* screen : {MenuScreen(), levelScreen.Get()})
     if (screen && !screen->ActiveInHierarchy())
       released += content::ResourcesManager::ReleasePictures(*screen, Owner().Parent());
+  released += content::ResourcesManager::ReleaseLevelIcons(Owner().Parent());
   if (released > 0)
     engine::Log::Info("screens: {} pictures of the hidden menu and level screen let go while the game runs", released);
 }

@@ -190,6 +190,24 @@ TEST_F(LevelCatalogueTest, IconsContainerLoadOrdersIconsByTheirLevelNumbers) {
   EXPECT_TRUE(icons.MatchemIcons[43].IsLoaded());
 }
 
+TEST_F(LevelCatalogueTest, LoadedTileIconsLetGoOfTheirRendererCopiesAndPixelsWhileAGameRuns) {
+  res.Png("SmallIcons/p1", 6, 6);
+  res.Png("SmallIcons/p2", 6, 6);
+  res.Json("Configs/IconsContainer", {{"DrawIcons", {"SmallIcons/p1", "SmallIcons/p2"}}});
+  content::IconsContainer::ResetInstance();
+  auto icons = content::IconsContainer::Instance();
+  ASSERT_TRUE(icons);
+  auto shown = icons->DrawIcons[0].Get()->texture;
+  const engine::Color32 corner = shown->GetPixel(0, 0);
+  shown->rendererData = std::make_shared<int>(0);  // as a renderer that drew it
+  EXPECT_EQ(content::ResourcesManager::ReleaseLevelIcons(), 1) << "the icon never loaded stays unloaded";
+  EXPECT_EQ(shown->rendererData, nullptr);
+  EXPECT_FALSE(shown->HasPixels());
+  EXPECT_FALSE(icons->DrawIcons[1].IsLoaded());
+  EXPECT_EQ(shown->GetPixel(0, 0), corner) << "read again from its file when next shown";
+  content::IconsContainer::ResetInstance();
+}
+
 class LevelAsyncTest : public testing_support::EngineFixture {
  protected:
   FixtureResources res;
