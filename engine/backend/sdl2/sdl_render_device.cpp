@@ -26,16 +26,27 @@ struct TextureData {
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 
 // SDL's software rasteriser interpolates texture coordinates in fixed point and draws garbage once a
-// triangle spans a few hundred pixels or texels (a turned backdrop larger than the screen). Splitting
-// such triangles at their longest edge until every edge is short keeps the picture exact: the mapping
-// is affine, so midpoints interpolate exactly.
+// triangle spans a few hundred pixels or texels (a turned backdrop larger than the screen). Cutting every
+// triangle of a draw into the same n x n grid keeps every edge short and the picture exact (the mapping is
+// affine), and two triangles that share an edge share its cut points bit for bit, so no pixel falls
+// between them (cutting each triangle on its own left T-junctions: cracks across a large sliced panel).
 constexpr float kMaxEdge = 256;
+constexpr int kMostCuts = 64;
 
-SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
-  auto avg = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
-  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-          {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b), avg(a.color.a, b.color.a)},
-          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mix8 = [t](Uint8 x, Uint8 y) { return Uint8(std::lround(float(x) + (float(y) - float(x)) * t)); };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// The point k / n of the way from p to q, the same bits whichever way round the edge is given.
+SDL_Vertex EdgePoint(const SDL_Vertex& p, const SDL_Vertex& q, int k, int n) {
+  if (k == 0) return p;
+  if (k == n) return q;
+  const bool forward = std::pair{p.position.x, p.position.y} < std::pair{q.position.x, q.position.y};
+  return forward ? Lerp(p, q, float(k) / float(n)) : Lerp(q, p, float(n - k) / float(n));
 }
 
 // A picture from a file that is larger than the window both ways is never shown at full size (a 2520 x 1080
@@ -98,27 +109,22 @@ float EdgeLength(const SDL_Vertex& a, const SDL_Vertex& b, float texW, float tex
   return std::max(px, tx);
 }
 
-void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texW, float texH,
-           std::vector<SDL_Vertex>& out, int depth) {
-  float ab = EdgeLength(a, b, texW, texH), bc = EdgeLength(b, c, texW, texH), ca = EdgeLength(c, a, texW, texH);
-  float longest = std::max({ab, bc, ca});
-  if (longest <= kMaxEdge || depth >= 16) {
-    out.insert(out.end(), {a, b, c});
-    return;
-  }
-  if (longest == ab) {
-    SDL_Vertex m = Mid(a, b);
-    Split(a, m, c, texW, texH, out, depth + 1);
-    Split(m, b, c, texW, texH, out, depth + 1);
-  } else if (longest == bc) {
-    SDL_Vertex m = Mid(b, c);
-    Split(a, b, m, texW, texH, out, depth + 1);
-    Split(a, m, c, texW, texH, out, depth + 1);
-  } else {
-    SDL_Vertex m = Mid(c, a);
-    Split(a, b, m, texW, texH, out, depth + 1);
-    Split(m, b, c, texW, texH, out, depth + 1);
-  }
+// Triangle abc cut into n x n: the grid points of its edges come from EdgePoint, the inner ones from a.
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n, std::vector<SDL_Vertex>& out) {
+  auto point = [&](int i, int j) {  // i steps towards b, j towards c
+    if (j == 0) return EdgePoint(a, b, i, n);
+    if (i == 0) return EdgePoint(a, c, j, n);
+    if (i + j == n) return EdgePoint(b, c, j, n);
+    const SDL_Vertex ab = Lerp(a, b, float(i) / float(n)), ac = Lerp(a, c, float(j) / float(n));
+    return SDL_Vertex{{ab.position.x + ac.position.x - a.position.x, ab.position.y + ac.position.y - a.position.y},
+                      Lerp(ab, ac, float(j) / float(i + j)).color,
+                      {ab.tex_coord.x + ac.tex_coord.x - a.tex_coord.x, ab.tex_coord.y + ac.tex_coord.y - a.tex_coord.y}};
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i + j < n; ++i) {
+      out.insert(out.end(), {point(i, j), point(i + 1, j), point(i, j + 1)});
+      if (i + j + 1 < n) out.insert(out.end(), {point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)});
+    }
 }
 
 }  // namespace
@@ -348,17 +354,17 @@ void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> verti
     vertices_[i] = {{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
   }
   const float texW = texture ? float(texture->Width()) : 0, texH = texture ? float(texture->Height()) : 0;
-  bool large = false;
-  for (std::size_t i = 0; i + 2 < indices.size() && !large; i += 3) {
+  float longest = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const SDL_Vertex &a = vertices_[indices[i]], &b = vertices_[indices[i + 1]], &c = vertices_[indices[i + 2]];
-    large = std::max({EdgeLength(a, b, texW, texH), EdgeLength(b, c, texW, texH), EdgeLength(c, a, texW, texH)}) >
-            kMaxEdge;
+    longest = std::max({longest, EdgeLength(a, b, texW, texH), EdgeLength(b, c, texW, texH), EdgeLength(c, a, texW, texH)});
   }
   int result;
-  if (large) {
+  if (longest > kMaxEdge) {
+    const int cuts = std::min(kMostCuts, int(std::ceil(longest / kMaxEdge)));
     split_.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-      Split(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]], texW, texH, split_, 0);
+      Split(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]], cuts, split_);
     result = SDL_RenderGeometry(renderer_, tex, split_.data(), int(split_.size()), nullptr, 0);
   } else {
     result = SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices.data(),

@@ -374,6 +374,26 @@ TEST_F(GameSceneTest, LevelCompleteWindowShowsAndItsHideEndsInCheckAnimationComp
   EXPECT_TRUE(windows->ActiveWindows().empty());
 }
 
+// A window's large panel is drawn in many small triangles: no pixel between them may show the screen
+// behind it (thin grey lines ran across the privacy text on tablets).
+TEST_F(GameSceneTest, ThePrivacyPanelIsWholeOnATablet) {
+  Start("tablet");
+  auto* windows = engine.FindObjectOfType<ui::WindowManager>();
+  ASSERT_NE(windows, nullptr);
+  windows->ShowWindow<ui::ParentsInfoWindow>(nullptr, ui::WindowManager::Lower)->OpenPrivacyPolicy();
+  RunFor(1.0);
+  Capture();
+  SceneObject* panel = windows->Owner().FindChild("PrivacyPolicyWindow/Panel");
+  ASSERT_NE(panel, nullptr);
+  // The panel's white margin left of the text, top to bottom, clear of its rounded corners.
+  const auto c = panel->Rect().WorldCorners();
+  const float scale = engine.FindObjectOfType<engine::Canvas>()->ScaleFactor();
+  int stray = 0;
+  for (int y = int(c[0].y + 80 * scale); y < int(c[2].y - 80 * scale); ++y)
+    for (int x = int(c[0].x + 30 * scale); x < int(c[0].x + 80 * scale); ++x) stray += Pixel(x, y).r < 235;
+  EXPECT_EQ(stray, 0) << "pixels of the screen behind show through the panel";
+}
+
 // The Jigsaw frame is drawn a tenth larger than the board; its opening must be the picture's square, or
 // the picture's corners cover the frame's rounded inner corners and its edges hide the frame's inner line.
 TEST_F(GameSceneTest, TheJigsawFramesOpeningIsWhereTheBoardPutsThePicture) {
