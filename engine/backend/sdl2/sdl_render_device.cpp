@@ -270,8 +270,7 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
     SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
     texture.rendererData = data;
   }
-  SDL_SetTextureScaleMode(data->texture,
-                          texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  UseScaleMode(data->texture, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   PixelRect area = texture.TakeUploadRect();
   if (fresh) area = {0, 0, texture.Width(), texture.Height()};
   if (!area.Empty() && (data->uploadWidth != texture.Width() || data->uploadHeight != texture.Height())) {
@@ -334,12 +333,27 @@ bool SdlRenderDevice::DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<c
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-2f; };
   if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
   SDL_Rect src{int(std::lround(sx)), int(std::lround(sy)), int(std::lround(sw)), int(std::lround(sh))};
+  // A copy that puts each texel on one pixel (a backdrop on a window of its height) looks the same sampled
+  // nearest, and llvmpipe fills it in less than half the time of a smoothed one.
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (!surface_ && scaleX == 1 && scaleY == 1 && whole(dst.x) && whole(dst.y) &&
+      std::fabs(dst.w - float(src.w)) < 1e-2f && std::fabs(dst.h - float(src.h)) < 1e-2f)
+    UseScaleMode(tex, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   bool ok = SDL_RenderCopyF(renderer_, tex, &src, &dst) == 0;
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   return ok;
+}
+
+void SdlRenderDevice::UseScaleMode(SDL_Texture* tex, SDL_ScaleMode mode) {
+  SDL_ScaleMode current = mode;
+  if (SDL_GetTextureScaleMode(tex, &current) == 0 && current == mode) return;
+  // SDL applies a texture's sampling when it draws its queue: the draws queued so far keep theirs.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, mode);
 }
 
 void SdlRenderDevice::Draw(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {

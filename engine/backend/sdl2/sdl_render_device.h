@@ -35,6 +35,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* Upload(Texture& texture);
   bool DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v, std::span<const int> indices);
   float TargetHeight() const;
+  /// Sets how `tex` is sampled, first drawing what was queued with it when that changes.
+  void UseScaleMode(SDL_Texture* tex, SDL_ScaleMode mode);
   /// Shows the window's frame; the first telling one also finds out whether the window keeps its picture.
   void PresentWindow();
   /// The output's middle row as it is now (empty when it cannot be read).

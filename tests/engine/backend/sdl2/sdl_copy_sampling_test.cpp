@@ -1,0 +1,91 @@
+// On SDL's OpenGL renderer (llvmpipe here, through the offscreen driver), a picture copied one texel to
+// one pixel is sampled nearest, which llvmpipe fills in less than half the time: it must still show every
+// texel in its own place, and a picture drawn larger must still be smoothed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl2/sdl_render_device.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Texture;
+
+constexpr int kW = 64, kH = 32;
+
+// A GL window of the offscreen driver for one test; the dummy driver the other tests use comes back after.
+class GlCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+    window = SDL_CreateWindow("copy", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+      GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+    device = std::make_unique<engine::sdl::SdlRenderDevice>(renderer, nullptr, "test");
+    device->SetOutputSize(kW, kH);
+  }
+  void TearDown() override {
+    device.reset();  // the renderer goes before its window
+    if (window) SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+  }
+  // Draws `picture` over the pixels [x0, x1) x [y0, y1) (y up) and reads the output back.
+  std::shared_ptr<Texture> Show(Texture& picture, float x0, float y0, float x1, float y1) {
+    const Color32 white{255, 255, 255, 255};
+    const std::vector<engine::RenderVertex> quad{
+        {{x0, y0}, white, {0, 0}}, {{x0, y1}, white, {0, 1}}, {{x1, y1}, white, {1, 1}}, {{x1, y0}, white, {1, 0}}};
+    device->Begin(engine::Color{0, 0, 0, 1});
+    device->Draw(&picture, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+    device->Present();
+    return device->ReadPixels();
+  }
+
+  SDL_Window* window = nullptr;
+  std::unique_ptr<engine::sdl::SdlRenderDevice> device;
+};
+
+// Every texel different from its neighbours: a copy off by a pixel, or smoothed, shows at once.
+Texture Noise(int w, int h) {
+  Texture t(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t.SetPixel(x, y, {Uint8(x * 37 + y * 11), Uint8(x * 5 + y * 71), Uint8((x ^ y) * 29), 255});
+  t.Apply();
+  return t;
+}
+
+TEST_F(GlCopyTest, AOneToOneCopyShowsEveryTexelInItsPlace) {
+  Texture picture = Noise(40, 20);  // smoothed by default
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {7, 5}, {24, 12}}) {
+    auto shown = Show(picture, float(x), float(y), float(x + 40), float(y + 20));
+    ASSERT_NE(shown, nullptr);
+    for (int ty = 0; ty < 20; ++ty)
+      for (int tx = 0; tx < 40 && x + tx < kW && y + ty < kH; ++tx)
+        ASSERT_EQ(shown->GetPixel(x + tx, y + ty), picture.GetPixel(tx, ty)) << "texel " << tx << "," << ty << " at " << x << "," << y;
+  }
+}
+
+TEST_F(GlCopyTest, APictureDrawnLargerIsStillSmoothed) {
+  Texture picture(2, 1);
+  picture.SetPixel(0, 0, {0, 0, 0, 255});
+  picture.SetPixel(1, 0, {255, 255, 255, 255});
+  picture.Apply();
+  auto shown = Show(picture, 0, 0, kW, kH);
+  ASSERT_NE(shown, nullptr);
+  int between = 0;
+  for (int x = 0; x < kW; ++x) between += shown->GetPixel(x, kH / 2).r % 255 != 0;
+  EXPECT_GT(between, kW / 4) << "a two-texel picture over the window blends from black to white";
+  // After a smoothed draw, a one-to-one one of the same picture is exact again.
+  auto copy = Show(picture, 10, 10, 12, 11);
+  EXPECT_EQ(copy->GetPixel(10, 10), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(copy->GetPixel(11, 10), (Color32{255, 255, 255, 255}));
+}
+
+}  // namespace
