@@ -116,17 +116,48 @@ Rect FrameRecord::BoundsOf(const Call& draw) const {
 
 bool FrameRecord::ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) const {
   areas.Reset(size_);
-  if (!started_ || !shown.started_ || !(clear_ == shown.clear_) || size_ != shown.size_ || clear_.a < 1 ||
-      calls_.size() != shown.calls_.size())
-    return false;
+  if (!started_ || !shown.started_ || !(clear_ == shown.clear_) || size_ != shown.size_ || clear_.a < 1) return false;
   const Rect output{0, 0, size_.x, size_.y};
   Rect clip = output, shownClip = output;
-  for (std::size_t i = 0; i < calls_.size(); ++i) {
-    const Call &a = calls_[i], &b = shown.calls_[i];
-    if (a.kind != b.kind) return false;
-    if (a.kind != Call::Kind::Draw) {
-      clip = a.kind == Call::Kind::Clip ? a.clip : output;
-      shownClip = b.kind == Call::Kind::Clip ? b.clip : output;
+  const std::vector<Call>&now = calls_, &then = shown.calls_;
+  // The same kind of call, a draw of the same texture: most likely the same thing drawn again.
+  auto matches = [](const Call& a, const Call& b) {
+    return a.kind == b.kind && (a.kind != Call::Kind::Draw || a.texture == b.texture);
+  };
+  // How many draws from `from` on in `calls` come before one that matches `next` (a draw that appeared or
+  // went, such as a glow under a piece picked up); 0: none within a few.
+  constexpr std::size_t kMostSkipped = 8;
+  auto skippedBefore = [&matches](const std::vector<Call>& calls, std::size_t from, const Call* next) -> std::size_t {
+    for (std::size_t k = 1; k <= kMostSkipped && from + k <= calls.size(); ++k) {
+      if (calls[from + k - 1].kind != Call::Kind::Draw) return 0;
+      if (from + k == calls.size() ? !next : next && matches(calls[from + k], *next)) return k;
+    }
+    return 0;
+  };
+  std::size_t i = 0, j = 0;
+  while (i < now.size() || j < then.size()) {
+    const Call* a = i < now.size() ? &now[i] : nullptr;
+    const Call* b = j < then.size() ? &then[j] : nullptr;
+    if (!(a && b && matches(*a, *b))) {
+      const std::size_t added = a ? skippedBefore(now, i, b) : 0, gone = b ? skippedBefore(then, j, a) : 0;
+      if (added && (!gone || added <= gone)) {
+        for (; added > 0 && i < now.size() && !(b && matches(now[i], *b)); ++i)
+          areas.Add(ChangedAreas::Intersect(BoundsOf(now[i]), clip));
+        continue;
+      }
+      if (gone) {
+        for (; j < then.size() && !(a && matches(*a, then[j])); ++j)
+          areas.Add(ChangedAreas::Intersect(shown.BoundsOf(then[j]), shownClip));
+        continue;
+      }
+      // Another picture in the same place of the order: drawn again, old and new.
+      if (!(a && b && a->kind == b->kind)) return false;
+    }
+    ++i;
+    ++j;
+    if (a->kind != Call::Kind::Draw) {
+      clip = a->kind == Call::Kind::Clip ? a->clip : output;
+      shownClip = b->kind == Call::Kind::Clip ? b->clip : output;
       // What a moved clip lets through, or no longer does, lies within one of the two.
       if (!(clip == shownClip)) {
         areas.Add(ChangedAreas::Intersect(clip, output));
@@ -134,20 +165,20 @@ bool FrameRecord::ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) con
       }
       continue;
     }
-    const auto points = std::span(vertices_).subspan(a.firstVertex, a.vertexCount);
-    const auto shownPoints = std::span(shown.vertices_).subspan(b.firstVertex, b.vertexCount);
-    const bool same = a.texture == b.texture && a.version == b.version && a.filter == b.filter &&
-                      a.indexCount == b.indexCount && a.vertexCount == b.vertexCount &&
+    const auto points = std::span(vertices_).subspan(a->firstVertex, a->vertexCount);
+    const auto shownPoints = std::span(shown.vertices_).subspan(b->firstVertex, b->vertexCount);
+    const bool same = a->texture == b->texture && a->version == b->version && a->filter == b->filter &&
+                      a->indexCount == b->indexCount && a->vertexCount == b->vertexCount &&
                       std::equal(points.begin(), points.end(), shownPoints.begin(), shownPoints.end(),
                                  [](const RenderVertex& p, const RenderVertex& q) {
                                    return p.position.x == q.position.x && p.position.y == q.position.y &&
                                           p.color == q.color && p.uv.x == q.uv.x && p.uv.y == q.uv.y;
                                  }) &&
-                      std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
-                                 shown.indices_.begin() + b.firstIndex);
+                      std::equal(indices_.begin() + a->firstIndex, indices_.begin() + a->firstIndex + a->indexCount,
+                                 shown.indices_.begin() + b->firstIndex);
     if (same) continue;
-    areas.Add(ChangedAreas::Intersect(BoundsOf(a), clip));
-    areas.Add(ChangedAreas::Intersect(shown.BoundsOf(b), shownClip));
+    areas.Add(ChangedAreas::Intersect(BoundsOf(*a), clip));
+    areas.Add(ChangedAreas::Intersect(shown.BoundsOf(*b), shownClip));
   }
   return true;
 }

@@ -42,8 +42,9 @@ class FrameRecord {
   /// Sends the recorded calls to `device`, the clear first.
   void Replay(RenderDevice& device) const;
   /// Collects where this frame differs from `shown` (a changed draw's old and new bounds within their
-  /// clips, both of a changed clip); false when the frames do not line up call for call, or the clear
-  /// colour is not opaque: such a frame is drawn in full.
+  /// clips, both of a changed clip, a draw that appeared or went); false when the frames do not line up
+  /// call for call but for a few draws more or fewer, or the clear colour is not opaque: such a frame is
+  /// drawn in full.
   bool ChangedFrom(const FrameRecord& shown, ChangedAreas& areas) const;
   /// Redraws only `areas` on an output that still holds the frame shown before: each area cleared,
   /// then every call that reaches into it, clipped to it.

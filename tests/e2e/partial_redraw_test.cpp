@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/puzzles/jigsaw/game_manager.h"
 #include "game/shell/base/game_type.h"
 #include "tests/support/kept_picture_device.h"
 #include "tests/support/real_game_fixture.h"
@@ -67,6 +68,22 @@ TEST_F(PartialRedrawTest, TheMenuAndALevelRedrawnInPartsShowExactlyAFullRedraw) 
     ExpectShownIsFullRedraw("the level opening");
   }
   EXPECT_GT(partial, 0) << "pieces moving over a still board redraw only where they move";
+
+  // A piece picked up from its start slot grows its glow (a draw more) and follows the finger.
+  auto* manager = engine.FindObjectOfType<puzzles::jigsaw::GameManager>();
+  ASSERT_TRUE(manager && !manager->piecePositions.empty() && manager->piecePositions[0]);
+  const engine::Vec2 from = Center(*manager->piecePositions[0]);
+  Pointer().PressAt(from, engine::PointerSource::Touch);
+  int pickedPartial = PartialFramesOver(10);
+  for (int i = 1; i <= 10; ++i) {
+    Pointer().MoveTo({from.x + 6.f * float(i), from.y + 3.f * float(i)});
+    pickedPartial += PartialFramesOver(1);
+  }
+  ExpectShownIsFullRedraw("a piece carried");
+  Pointer().Release();
+  pickedPartial += PartialFramesOver(60);
+  ExpectShownIsFullRedraw("a piece let go");
+  EXPECT_GT(pickedPartial, 0) << "a piece carried over the board redraws only round it";
 }
 
 }  // namespace

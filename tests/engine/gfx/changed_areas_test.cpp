@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/changed_areas.h"
@@ -84,6 +85,52 @@ TEST(FrameRecordChanges, AChangedDrawMarksWhereItWasAndWhereItIsWithinItsClip) {
   EXPECT_EQ(areas.Rects(), (std::vector<Rect>{{9, 9, 82, 32}, {249, 9, 32, 32}}));
 }
 
+TEST(FrameRecordChanges, ADrawThatAppearsOrGoesRedrawsWhereItIsOrWasAndOtherOrdersAreDrawnInFull) {
+  auto texture = std::make_shared<engine::Texture>(4, 4), glow = std::make_shared<engine::Texture>(4, 4);
+  const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+  auto quad = [](float x) {
+    return std::vector<engine::RenderVertex>{{{x, 10}, {255, 255, 255, 255}, {0, 0}},
+                                             {{x, 40}, {255, 255, 255, 255}, {0, 1}},
+                                             {{x + 30, 40}, {255, 255, 255, 255}, {1, 1}},
+                                             {{x + 30, 10}, {255, 255, 255, 255}, {1, 0}}};
+  };
+  const engine::Rect clip{0, 0, 220, 300};
+  // Each letter a call: a/b/c the pictures at 10, 100 and 250; g a glow at 200; [ a clip, ] no clip.
+  auto record = [&](engine::FrameRecord& r, const std::string& calls) {
+    r.Begin({0, 0, 0, 1}, {400, 300});
+    for (char c : calls) {
+      if (c == '[') r.SetClip(&clip);
+      else if (c == ']') r.SetClip(nullptr);
+      else r.Draw(c == 'g' ? glow : texture, quad(c == 'a' ? 10.f : c == 'b' ? 100.f : c == 'c' ? 250.f : 200.f), indices);
+    }
+  };
+  struct Case {
+    const char* shown;
+    const char* next;
+    bool lineUp;
+    std::vector<Rect> areas;
+  };
+  const Case cases[] = {
+      {"abc", "agbc", true, {{199, 9, 32, 32}}},    // a glow appears under b
+      {"agbc", "abc", true, {{199, 9, 32, 32}}},    // and goes again
+      {"abc", "ggabc", true, {{199, 9, 32, 32}}},   // two at the start, in one place
+      {"abc", "abcg", true, {{199, 9, 32, 32}}},    // one at the end
+      {"a[b]c", "a[gb]c", true, {{199, 9, 22, 32}}},  // within a clip it redraws within the clip
+      {"a[bg]c", "a[b]c", true, {{199, 9, 22, 32}}},
+      {"abc", "ab[c]", false, {}},                  // a clip more: drawn in full
+  };
+  for (const Case& c : cases) {
+    engine::FrameRecord shown, next;
+    record(shown, c.shown);
+    record(next, c.next);
+    ChangedAreas areas;
+    EXPECT_EQ(next.ChangedFrom(shown, areas), c.lineUp) << c.shown << " -> " << c.next;
+    if (c.lineUp) {
+      EXPECT_EQ(areas.Rects(), c.areas) << c.shown << " -> " << c.next;
+    }
+  }
+}
+
 TEST(FrameRecordChanges, FramesThatDoNotLineUpOrClearThroughAreDrawnInFull) {
   struct Case {
     const char* what;
@@ -98,7 +145,8 @@ TEST(FrameRecordChanges, FramesThatDoNotLineUpOrClearThroughAreDrawnInFull) {
          f.texture->SetPixel(0, 0, {1, 2, 3, 255});
          f.texture->Apply();
        }, true, {{9, 9, 122, 32}}},
-      {"a draw more", [](Frames& f) { f.quads.push_back(f.quads[0]); }, false, {}},
+      {"a draw more at the end: only it redraws", [](Frames& f) { f.quads.push_back(f.quads[0]); }, true,
+       {{9, 9, 32, 32}}},
       {"a see-through clear", [](Frames& f) { f.clear.a = 0.5f; }, false, {}},
   };
   for (const Case& c : cases) {
