@@ -97,7 +97,10 @@ void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
   Rect().localEulerAngles = {};
   if (!isPuzzleActive) return;
   isDrag = true;
-  dragOffset = engine::Vec3(data.position) - Rect().Position();
+  // The point the finger went down on is held, not the one under it when the drag was recognised a
+  // threshold later: the piece would trail the finger by that much all the way.
+  if (!holding_) Grab(data.pressPosition);
+  finger_ = data.position;
   Owner().SetAsLastSibling();
   engine::Tween::KillTarget(Owner());
   engine::Tween::Scale(Rect(), {.to = engine::Vec3::One(), .duration = BackToFullSizeTime(Rect())});
@@ -105,8 +108,24 @@ void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
 
 void PuzzlePiece::OnDrag(engine::PointerEventData& data) {
   if (!isPuzzleActive) return;
-  currentPos = {ClampedOnScreen(data.position - dragOffset.xy()), 0};
+  finger_ = data.position;
+  currentPos = {UnderFinger(finger_), 0};
   OnPieceDrag.Invoke(*this);
+}
+
+void PuzzlePiece::Grab(engine::Vec2 pointer) {
+  holding_ = true;
+  const engine::Vec3 scale = Rect().LossyScale();
+  const engine::Vec2 offset = pointer - Rect().Position().xy();
+  // A piece shrunk to nothing is held by its pivot.
+  held_ = {std::fabs(scale.x) > 1e-4f ? offset.x / scale.x : 0, std::fabs(scale.y) > 1e-4f ? offset.y / scale.y : 0};
+  dragOffset = {offset, 0};
+}
+
+engine::Vec2 PuzzlePiece::UnderFinger(engine::Vec2 pointer) {
+  const engine::Vec3 scale = Rect().LossyScale();
+  dragOffset = {held_.x * scale.x, held_.y * scale.y, 0};
+  return ClampedOnScreen(pointer - dragOffset.xy());
 }
 
 engine::Vec2 PuzzlePiece::ClampedOnScreen(engine::Vec2 wanted) const {
@@ -146,10 +165,19 @@ void PuzzlePiece::FollowSlot(engine::Vec3 slot) {
 void PuzzlePiece::OnEndDrag(engine::PointerEventData&) {
   if (isPuzzleActive && OnPieceDragEnd.ListenerCount() > 0) OnPieceDragEnd.Invoke(*this);
   isDrag = false;
+  LetGo();
 }
 
 void PuzzlePiece::Update() {
   if (isDrag && isPuzzleActive) Rect().SetPosition(currentPos);
+}
+
+void PuzzlePiece::LateUpdate() {
+  if (!isDrag || !isPuzzleActive) return;
+  // Update put it at currentPos; anything else means a flight of its own carries it.
+  if (engine::Vec3::Distance(Rect().Position(), currentPos) > 1e-3f) return;
+  currentPos = {UnderFinger(finger_), 0};
+  Rect().SetPosition(currentPos);
 }
 
 namespace {

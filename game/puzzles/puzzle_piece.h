@@ -58,7 +58,8 @@ class PuzzlePiece : public MovebleItem,
   engine::Ref<engine::SceneObject> BG;
   /// Width (layout units) added when the outline is switched on.
   float widthDelta = 0;
-  /// Pointer minus the piece's world position when the current drag began.
+  /// Pointer minus the piece's world position during the current drag: the held point's offset from the
+  /// pivot at the piece's present size (z = 0).
   engine::Vec3 dragOffset{};
   /// The piece may be dragged.
   bool isPuzzleActive = false;
@@ -112,13 +113,29 @@ class PuzzlePiece : public MovebleItem,
  protected:
   void Awake() override;
   void Update() override;
+  /// Shows the carried piece where the finger holds it after this frame's tweens changed its size (not
+  /// when a tween of its own, such as a flight, moved it).
+  void LateUpdate() override;
   /// `wanted` (the piece's pivot, screen pixels) moved as little as needed to keep the piece on screen.
   engine::Vec2 ClampedOnScreen(engine::Vec2 wanted) const;
+  /// Takes hold of the piece at the screen point `pointer`: that point of the piece stays under the
+  /// finger while it is carried, whatever size the piece swells or shrinks to.
+  void Grab(engine::Vec2 pointer);
+  /// The press is over (no drag took it on, or the drag ended).
+  void LetGo() { holding_ = false; }
+  /// Where the pivot goes (screen pixels) for the finger at `pointer`: the held point under it, as far
+  /// as the screen allows; updates dragOffset.
+  engine::Vec2 UnderFinger(engine::Vec2 pointer);
 
  private:
   engine::Routine OutlineRoutine();
   engine::Ref<engine::Image> myImage_;
   bool widthIncreased_ = false;
+  // The held point from the pivot in the piece's own units (before scaling), and whether it is held.
+  engine::Vec2 held_{};
+  bool holding_ = false;
+  // The finger's position at the last drag step.
+  engine::Vec2 finger_{};
 };
 
 }  // namespace puzzles

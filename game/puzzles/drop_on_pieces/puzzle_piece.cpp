@@ -74,12 +74,12 @@ void PuzzlePiece::FollowWaitingPlace(engine::Vec2 place, float scale) {
 
 void PuzzlePiece::KeepUnderFinger() {
   if (!Held()) return;
-  const engine::Vec2 pointer = engine::Input::MousePosition();
+  const engine::Vec2 at = UnderFinger(engine::Input::MousePosition());
   if (isDrag) {
-    currentPos = {ClampedOnScreen(pointer - dragOffset.xy()), 0};
+    currentPos = {at, 0};
     Rect().SetPosition(currentPos);
   } else {
-    Rect().SetPosition({ClampedOnScreen(pointer - pressOffset_), Rect().Position().z});
+    Rect().SetPosition({at, Rect().Position().z});
   }
 }
 
@@ -115,10 +115,10 @@ void PuzzlePiece::Punch() {
       Rect(), {.to = movePosition, .duration = 0.12f, .ease = engine::Ease::Linear, .onComplete = [this] { MoveToCentre(); }});
 }
 
-void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
+void PuzzlePiece::OnPointerDown(engine::PointerEventData& data) {
   if (!isPuzzleActive) return;
   lifted_ = true;
-  pressOffset_ = engine::Input::MousePosition() - Rect().Position().xy();
+  Grab(data.position);  // before the lift swells it
   Owner().SetAsLastSibling();
   engine::Tween::KillTarget(Owner());
   engine::Tween::ScaleXY(Rect(), {.to = {LIFT_SCALE, LIFT_SCALE}, .duration = LIFT_TIME, .ease = engine::Ease::OutBack});
@@ -135,6 +135,7 @@ void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
 }
 
 void PuzzlePiece::OnPointerUp(engine::PointerEventData&) {
+  if (!isDrag) LetGo();
   if (!lifted_) return;
   lifted_ = false;
   if (!isPuzzleActive) return;

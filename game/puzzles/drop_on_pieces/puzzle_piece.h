@@ -92,8 +92,6 @@ class PuzzlePiece : public puzzles::PuzzlePiece, public engine::IPointerDownHand
   audio::SoundsManager* Sounds();
   bool lifted_ = false;
   bool atWaitingPlace_ = false;
-  // Pointer minus the piece's world position when it was pressed.
-  engine::Vec2 pressOffset_{};
 };
 
 }  // namespace puzzles::drop_on_pieces

@@ -31,9 +31,10 @@ audio::SoundsManager* PuzzlePiece::Sounds() {
   return soundsManager_.Get();
 }
 
-void PuzzlePiece::OnPointerDown(engine::PointerEventData&) {
+void PuzzlePiece::OnPointerDown(engine::PointerEventData& data) {
   if (!isPuzzleActive || !pieceImage || !pieceImage->raycastTarget) return;
   lifted_ = true;
+  Grab(data.position);  // before the lift swells it
   carried_ = false;
   restScale_ = Rect().localScale.x;
   Owner().SetAsLastSibling();
@@ -54,6 +55,7 @@ void PuzzlePiece::OnBeginDrag(engine::PointerEventData& data) {
 }
 
 void PuzzlePiece::OnPointerUp(engine::PointerEventData&) {
+  if (!isDrag) LetGo();
   if (!lifted_) return;
   lifted_ = false;
   if (!isPuzzleActive) return;

@@ -18,6 +18,7 @@
 #include "game/demo/jigsaw_solver.h"
 #include "game/content/so_levels_container.h"
 #include "game/flow/scene_controller.h"
+#include "tests/game/puzzles/held_point.h"
 #include "game/scenes/jigsaw_view.h"
 #include "game/puzzles/piece_shining.h"
 #include "game/puzzles/puzzle_object.h"
@@ -322,6 +323,21 @@ TEST_F(JigsawGameTest, APressLiftsThePieceAtOnceWithThePickUpSoundAndALetGoSettl
   Pointer().Release();
   Step();
   EXPECT_EQ(picks(), before) << "a placed piece is not picked up";
+}
+
+// Taken off its centre, a piece keeps the pressed point under the finger from the first move on, while
+// it swells from its waiting size to the lift and after the finger stops: it does not trail the finger by
+// the distance the drag took to be recognised.
+TEST_F(JigsawGameTest, ACarriedPieceKeepsThePointTheFingerWentDownOnUnderTheFinger) {
+  view.manager->StartLevel(1);
+  RunFor(5.5);
+  for (int i : {0, 3}) {
+    auto& piece = *view.pieces[std::size_t(i)];
+    SCOPED_TRACE(piece.Owner().Name());
+    ASSERT_TRUE(piece.isPuzzleActive);
+    EXPECT_LT(puzzle_tests::LargestSlip(piece, Pointer(), [this] { Step(); }, 40, 20, 40), 0.05f);
+    EXPECT_TRUE(piece.isPuzzleActive) << "carried alongside the picture, not home";
+  }
 }
 
 TEST_F(JigsawGameTest, AGrabbedPieceIsCarriedByItsFlightUntilTheFlightEnds) {

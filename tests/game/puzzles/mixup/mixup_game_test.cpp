@@ -18,6 +18,7 @@
 #include "game/puzzles/piece_animation.h"
 #include "game/puzzles/piece_shining.h"
 #include "game/save/save_manager.h"
+#include "tests/game/puzzles/held_point.h"
 #include "tests/game/puzzles/mixup/mixup_game_fixture.h"
 
 namespace {
@@ -231,6 +232,18 @@ TEST_F(MixupGameTest, APressLiftsAWaitingPieceWithASoftSoundBeforeAnyMove) {
   RunFor(0.3);
   EXPECT_NEAR(piece.Rect().localScale.x, 1, 0.01);  // let go off its home: full size, where it was
   EXPECT_TRUE(piece.isPuzzleActive);
+}
+
+// Taken off its centre, a piece keeps the pressed point under the finger from the first move on, through
+// its lift and after the finger stops.
+TEST_F(MixupGameTest, ACarriedPieceKeepsThePointTheFingerWentDownOnUnderTheFinger) {
+  Build();
+  StartAndWait(1);
+  RunFor(1);
+  // The first piece: small enough to swell without meeting the screen's edge, which would stop it.
+  auto& piece = *board()->pieces[0];
+  EXPECT_LT(puzzle_tests::LargestSlip(piece, Pointer(), [this] { Step(); }, 30, 20, 40), 0.05f);
+  EXPECT_TRUE(piece.isPuzzleActive) << "carried alongside the picture, not home";
 }
 
 TEST_F(MixupGameTest, AMissingCharacterOrVoiceLineCostsOneLineAndTheLevelStillEnds) {
