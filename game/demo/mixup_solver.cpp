@@ -35,14 +35,18 @@ MixupBoard* CurrentBoard() {
   return board;
 }
 
+// Every piece still away from home waits, draggable, on its waiting place; a piece already home (put
+// there by a child before the demo took over) is not waited for. No recorded home yet: the pieces are
+// still lighting up.
 bool Resting(const MixupBoard& board) {
+  if (board.piecesTargetPositions.empty()) return false;
   for (auto& p : board.pieces) {
     auto* piece = dynamic_cast<MixupPiece*>(p.Get());
-    if (!piece) continue;
+    if (!piece || !board.piecesTargetPositions.contains(piece)) continue;
     if (!piece->isPuzzleActive) return false;
     if (piece->pieceAnimation && piece->pieceAnimation->isAnimating()) return false;
   }
-  return !board.pieces.empty();
+  return true;
 }
 
 // A point of the piece's own picture (its rectangle's centre when that is on the picture), on screen.

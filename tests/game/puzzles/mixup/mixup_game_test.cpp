@@ -12,6 +12,9 @@
 #include "engine/core/time.h"
 #include "engine/platform/resources.h"
 #include "game/content/drop_on_pieces_level_data.h"
+#include "game/demo/demo_pointer.h"
+#include "game/demo/mixup_solver.h"
+#include "game/demo/solver_steps.h"
 #include "game/puzzles/hint.h"
 #include "game/puzzles/mixup/game_manager.h"
 #include "game/puzzles/mixup/voice_clips.h"
@@ -20,6 +23,7 @@
 #include "game/save/save_manager.h"
 #include "tests/game/puzzles/held_point.h"
 #include "tests/game/puzzles/mixup/mixup_game_fixture.h"
+#include "tests/support/solver_finger.h"
 
 namespace {
 
@@ -244,6 +248,35 @@ TEST_F(MixupGameTest, ACarriedPieceKeepsThePointTheFingerWentDownOnUnderTheFinge
   auto& piece = *board()->pieces[0];
   EXPECT_LT(puzzle_tests::LargestSlip(piece, Pointer(), [this] { Step(); }, 30, 20, 40), 0.05f);
   EXPECT_TRUE(piece.isPuzzleActive) << "carried alongside the picture, not home";
+}
+
+// A child puts one piece home, then the demo takes over: it carries the others home and the level ends.
+TEST_F(MixupGameTest, TheDemoFinishesALevelInWhichAChildHasPutAPieceHome) {
+  Build();
+  StartAndWait(1);
+  RunFor(1);
+  auto& first = *board()->pieces[0];
+  const engine::Vec2 from = first.Rect().Position().xy();
+  const engine::Vec2 home = demo::HomeOnScreen(first, board()->piecesTargetPositions.at(&first));
+  Pointer().PressAt(from, engine::PointerSource::Touch);
+  Step();
+  for (int i = 1; i <= 20; ++i) {
+    Pointer().MoveTo(engine::Vec2::Lerp(from, home, float(i) / 20));
+    Step();
+  }
+  Pointer().Release();
+  RunFor(1);
+  ASSERT_FALSE(board()->piecesTargetPositions.contains(&first)) << "the child's piece did not go home";
+  ASSERT_FALSE(board()->piecesTargetPositions.empty());
+
+  demo::DemoPointer pointer(Pointer());
+  auto& finger = scene.CreateObject("Demo").AddComponent<testing_support::SolverFinger<demo::MixupSolver>>();
+  finger.Solve(pointer);
+  ASSERT_TRUE(StepUntil([&] { return finger.done; }, 40));
+  EXPECT_EQ(finger.stuck, "");
+  EXPECT_TRUE(board()->piecesTargetPositions.empty());
+  EXPECT_EQ(CountStarted("MixupCorrect1"), int(board()->pieces.size()));
+  EXPECT_TRUE(StepUntil([&] { return gameCompleted == 1; }, 3));
 }
 
 TEST_F(MixupGameTest, AMissingCharacterOrVoiceLineCostsOneLineAndTheLevelStillEnds) {
