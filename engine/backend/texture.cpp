@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> gTexturePixelRestores{0};
+std::atomic<std::uint64_t> gTextureNumbers{0};
 }  // namespace
+
+std::uint64_t Texture::UniqueNumber::Next() { return ++gTextureNumbers; }
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(width, 0)),

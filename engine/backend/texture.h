@@ -60,6 +60,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Apply();
   /// Incremented by every Apply that published something.
   std::uint64_t Version() const { return version_; }
+  /// This texture's number, never given to another in the run: caches key on it rather than on the
+  /// address, which a texture made after this one is freed may take (with the same version).
+  std::uint64_t Uid() const { return uid_.value; }
   /// The published area not yet uploaded (empty: none; a new texture: all of it); clears it.
   PixelRect TakeUploadRect();
 
@@ -89,6 +92,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// A write is coming: the pixels are this texture's own from now on.
   void Own();
 
+  // A copy is another texture: it takes a number of its own.
+  struct UniqueNumber {
+    UniqueNumber() : value(Next()) {}
+    UniqueNumber(const UniqueNumber&) : value(Next()) {}
+    UniqueNumber& operator=(const UniqueNumber&) { return *this; }
+    static std::uint64_t Next();
+    std::uint64_t value;
+  };
+
+  UniqueNumber uid_;
   int width_, height_;
   mutable std::vector<Color32> pixels_;
   mutable std::vector<std::uint8_t> alphaMask_;

@@ -3,7 +3,7 @@
 namespace engine {
 
 const EffectOutput& EffectCache::Resolve(const Material& material, const Texture& source, Rect sourceRect) {
-  Key key{&material, &source, sourceRect.x, sourceRect.y, sourceRect.width, sourceRect.height};
+  Key key{&material, source.Uid(), sourceRect.x, sourceRect.y, sourceRect.width, sourceRect.height};
   auto [it, fresh] = entries_.try_emplace(key);
   Entry& e = it->second;
   SourceUse& use = sourcesRendered_[&source];

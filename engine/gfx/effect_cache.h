@@ -30,7 +30,8 @@ class EffectCache {
     EffectOutput output;
     bool used = false;
   };
-  using Key = std::tuple<const Material*, const Texture*, float, float, float, float>;
+  // The texture by its number: another made at a freed one's address must not find its output.
+  using Key = std::tuple<const Material*, std::uint64_t, float, float, float, float>;
   std::map<Key, Entry> entries_;
   // This frame's sources, and whether an effect had to run on each (so it needed the pixels).
   struct SourceUse {

@@ -77,7 +77,7 @@ EffectOutput OutlineGlowEffect::Render(const Texture& source, Rect sourceRect, c
                       .alpha = alpha,
                       .fade = int(alpha * 256 + 0.5f)};
   auto cut = effect_pixels::Cut(source, region, width);
-  auto band = GlowBand(*cut, {&source, source.Version(), region.x, region.y, region.width, region.height, width},
+  auto band = GlowBand(*cut, {source.Uid(), source.Version(), region.x, region.y, region.width, region.height, width},
                        width);
   // The source as it is now, to compose the same pixels again once the renderer let the CPU copy go
   // (on the main thread: no image shows an effect's output, so nothing reads it back on a worker).

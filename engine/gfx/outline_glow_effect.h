@@ -37,7 +37,8 @@ class OutlineGlowEffect : public MaterialEffect {
   };
 
  private:
-  using Key = std::tuple<const Texture*, std::uint64_t, int, int, int, int, int>;
+  // The source by its number and version, the region and the width.
+  using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, int, int, int>;
   std::shared_ptr<const Band> GlowBand(const Texture& padded, const Key& key, int width) const;
 
   mutable std::map<Key, std::shared_ptr<const Band>> bands_;

@@ -2,7 +2,10 @@
 
 #include "engine/backend/texture.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,24 @@
 namespace {
 
 using engine::Texture;
+
+TEST(TextureTest, EveryTextureHasANumberOfItsOwnEvenAtAFreedOnesAddress) {
+  // Caches of derived pictures key on the number: a texture made where a freed one lay, at the same
+  // version, must not find the freed one's glow or output.
+  std::vector<std::uint64_t> seen;
+  for (int i = 0; i < 8; ++i) {
+    auto t = std::make_shared<engine::Texture>(16, 16);
+    seen.push_back(t->Uid());
+  }
+  engine::Texture original(4, 4);
+  engine::Texture copy = original;
+  seen.push_back(original.Uid());
+  seen.push_back(copy.Uid());
+  copy = original;
+  EXPECT_NE(copy.Uid(), original.Uid()) << "assigning copies the pixels, not the number";
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
 
 TEST(TextureTest, ApplyPublishesOnlyTheWrittenRectangle) {
   Texture t(4, 10);
