@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
+#include "engine/gfx/pixel_ops.h"
 #include "game/shell/base/game_type.h"
 #include "tools/bake/painting_baker.h"
 #include "tools/bake/svg_renderer.h"
@@ -39,6 +41,18 @@ engine::Color32 MainColourOfPart(const SvgDrawing& d, int part, const Image& asD
   return best;
 }
 
+// The tile's icon: the pieces faintly tinted, as an unfilled board shows them, the lines above.
+Image PuzzleIcon(const std::vector<Image>& visiblePieces, const Image& lines) {
+  Image board(lines.width, lines.height);
+  for (const Image& piece : visiblePieces)
+    for (std::size_t p = 0; p < board.pixels.size() && p < piece.pixels.size(); ++p)
+      if (const engine::Color32 c = piece.pixels[p]; c.a)  // the pieces no longer overlap
+        board.pixels[p] = {c.r, c.g, c.b, std::uint8_t(std::lround(c.a * kPuzzleIconTint))};
+  for (std::size_t p = 0; p < board.pixels.size(); ++p)
+    board.pixels[p] = engine::PixelOps::BlendOver(board.pixels[p], lines.pixels[p]);
+  return board.Downscale(kPuzzleCanvas / kPuzzleIconSize);
+}
+
 }  // namespace
 
 std::optional<Image> PaintingPuzzleBaker::Lines(const std::string& svg, int canvas, std::string& error) {
@@ -48,6 +62,36 @@ std::optional<Image> PaintingPuzzleBaker::Lines(const std::string& svg, int canv
   auto drawing = SvgRenderer::Render(svg, {.css = kPuzzleLineDrawingCss, .canvas = canvas}, error);
   if (!drawing) return std::nullopt;
   return PaintingBaker::InkOverlay(*drawing, Image());
+}
+
+void PaintingPuzzleBaker::KeepVisible(std::vector<Image>& pieces, const std::vector<Image>& drawn,
+                                      const std::vector<engine::Color32>& colours) {
+  const std::size_t n = std::min({pieces.size(), drawn.size(), colours.size()});
+  if (n == 0) return;
+  const std::size_t size = pieces[0].pixels.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (pieces[i].pixels.size() != size || drawn[i].pixels.size() != size) return;  // not one canvas
+  for (std::size_t p = 0; p < size; ++p) {
+    // The part drawn in front here, and the piece that covers most of the pixel (the front one on a tie).
+    std::ptrdiff_t front = -1, most = -1;
+    int touching = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (drawn[i].pixels[p].a >= 128) front = std::ptrdiff_t(i);
+      const std::uint8_t a = pieces[i].pixels[p].a;
+      if (a == 0) continue;
+      ++touching;
+      if (most < 0 || a >= pieces[std::size_t(most)].pixels[p].a) most = std::ptrdiff_t(i);
+    }
+    const std::ptrdiff_t keeper = front >= 0 ? front : most;
+    if (keeper < 0) continue;
+    for (std::size_t i = 0; i < n; ++i)
+      if (std::ptrdiff_t(i) != keeper) pieces[i].pixels[p] = {};
+    // Where pieces meet, the front one fills the pixel: their soft edges would leave a fainter seam.
+    if (front >= 0 && touching > 1) {
+      const engine::Color32 c = colours[std::size_t(front)];
+      pieces[std::size_t(front)].pixels[p] = {c.r, c.g, c.b, 255};
+    }
+  }
 }
 
 engine::Color32 PaintingPuzzleBaker::PieceColour(engine::Color32 colour, const std::vector<engine::Color32>& palette,
@@ -82,7 +126,8 @@ void PaintingPuzzleBaker::Bake(BakeContext& context, const LevelEntry& level, Un
   std::string error;
   nlohmann::json pieces = nlohmann::json::array(), colours = nlohmann::json::array();
   std::vector<engine::Color32> used;
-  std::string iconCss;
+  std::vector<Image> flats, drawn;
+  std::vector<PixelBounds> bounds;
   for (int i = 0; i < parts; ++i) {
     const std::string layer = "#" + d->parts[std::size_t(i)];
     auto asDrawn = SvgRenderer::Render(
@@ -102,30 +147,42 @@ void PaintingPuzzleBaker::Bake(BakeContext& context, const LevelEntry& level, Un
     // piece's colour is read from its first opaque pixel, so every pixel takes the exact colour (the
     // edges keep their coverage in alpha).
     for (engine::Color32& p : flat->pixels) p = p.a ? engine::Color32{colour.r, colour.g, colour.b, p.a} : engine::Color32{};
+    // The piece keeps the whole part's rectangle and place, what a later part covers left transparent.
     PixelBounds b = AlphaBounds(*flat);
     if (b.w == 0) return out.Fail(fmt::format("{}.svg: part \"{}\" draws nothing", name, d->parts[std::size_t(i)]));
     if (std::min(b.w, b.h) < kMinPiecePixels)
       return out.Fail(fmt::format("{}.svg: part \"{}\" is only {}x{} px, under {} px for a painting-puzzle piece",
                                   name, d->parts[std::size_t(i)], b.w, b.h, kMinPiecePixels));
-    b = {b.x - kPuzzlePieceMargin, b.y - kPuzzlePieceMargin, b.w + 2 * kPuzzlePieceMargin,
-         b.h + 2 * kPuzzlePieceMargin};
+    bounds.push_back({b.x - kPuzzlePieceMargin, b.y - kPuzzlePieceMargin, b.w + 2 * kPuzzlePieceMargin,
+                      b.h + 2 * kPuzzlePieceMargin});
+    flats.push_back(std::move(*flat));
+    drawn.push_back(std::move(*asDrawn));
+  }
+  // Unfilled pieces are drawn faint: a part under another (the wall under the roof) would show through
+  // it as a darker band.
+  KeepVisible(flats, drawn, used);
+  drawn.clear();
+
+  for (int i = 0; i < parts; ++i) {
+    const Image& flat = flats[std::size_t(i)];
+    if (AlphaBounds(flat).w == 0)
+      return out.Fail(fmt::format("{}.svg: part \"{}\" is hidden by the parts in front of it", name,
+                                  d->parts[std::size_t(i)]));
+    const PixelBounds& b = bounds[std::size_t(i)];
     const std::string sprite = folder + "piece" + std::to_string(i + 1);
-    out.Png(sprite, flat->Crop(b.x, b.y, b.w, b.h));
+    out.Png(sprite, flat.Crop(b.x, b.y, b.w, b.h));
     // Homes are anchored positions on the board: from its centre, y up, in canvas pixels.
     pieces.push_back({{"name", d->parts[std::size_t(i)]},
                       {"sprite", sprite},
                       {"home", {b.x + b.w / 2.0 - kPuzzleCanvas / 2.0, kPuzzleCanvas / 2.0 - (b.y + b.h / 2.0)}},
                       {"size", {b.w, b.h}}});
-    colours.push_back(HexColor(colour));
-    for (const SvgRegion& r : d->regions)
-      if (r.part == i) iconCss += fmt::format("#{} {{ fill: {}; fill-opacity: {}; }}\n", r.id, hex, kPuzzleIconTint);
+    colours.push_back(HexColor(used[std::size_t(i)]));
   }
 
   auto lines = Lines(d->source, kPuzzleCanvas, error);
-  auto icon = SvgRenderer::Render(d->source, {.css = iconCss, .canvas = kPuzzleIconSize}, error);
-  if (!lines || !icon) return out.Fail(name + ".svg: " + error);
+  if (!lines) return out.Fail(name + ".svg: " + error);
   out.Png(folder + "lines", *lines);
-  out.Png("SmallIcons/p" + n, *icon);
+  out.Png("SmallIcons/p" + n, PuzzleIcon(flats, *lines));
 
   out.Json("PaintingPuzzles/" + n, {
                                        {"name", n},

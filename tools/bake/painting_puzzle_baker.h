@@ -33,6 +33,14 @@ class PaintingPuzzleBaker {
   /// a third piece takes another, so the palette offers a real choice.
   static constexpr int kMaxPiecesPerColour = 2;
 
+  /// Keeps of each piece only what shows of it in the finished drawing, so that no pixel belongs to two
+  /// pieces and an unfilled board shows each in one even tint. `pieces` (back to front, on the whole
+  /// canvas, each in its flat colour `colours[i]` with antialiased edges) lose what a later part covers
+  /// in `drawn` (each part as drawn, hard-edged, on the same canvas); where pieces meet, the one in front
+  /// takes the pixel whole, so no gap shows under the line; an edge pixel outside every part goes to the
+  /// piece that covers most of it.
+  static void KeepVisible(std::vector<Image>& pieces, const std::vector<Image>& drawn,
+                          const std::vector<engine::Color32>& colours);
   /// The palette colour nearest to `colour` (squared RGB distance; the first on a tie) among those used
   /// fewer than kMaxPiecesPerColour times in `used` (all used: the nearest of all); `colour` itself when
   /// the palette is empty.

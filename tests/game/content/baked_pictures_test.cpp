@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/platform/resources.h"
@@ -137,6 +138,35 @@ TEST_F(BakedPicturesTest, PaintingPuzzlePiecesAreFlatBigAndOfFewSharedColours) {
     for (std::uint32_t c : colours) EXPECT_LE(std::count(colours.begin(), colours.end(), c), 2);
   }
   EXPECT_EQ(boards, 12);
+}
+
+// An unfilled board shows each piece in one even faint tint: no pixel of the board lies under two pieces
+// (a part that a later one covers, the wall under the roof, is baked without the covered part).
+TEST_F(BakedPicturesTest, NoPixelOfAPaintingPuzzleBoardLiesUnderTwoPieces) {
+  for (const auto& level : Records<content::SOPainting>(shell::Painting)) {
+    if (level->kind != content::PaintingKind::Puzzle) continue;
+    SCOPED_TRACE("painting level " + level->Name());
+    auto board = content::PaintingLevelData::GetLevel(level->levelNum);
+    ASSERT_TRUE(board);
+    const int w = int(board->size.x), h = int(board->size.y);
+    std::vector<std::uint8_t> under(std::size_t(w) * h, 0);
+    int twice = 0;
+    for (const auto& piece : board->pieces) {
+      auto picture = BakedPng(piece.sprite.Path());
+      ASSERT_TRUE(picture) << piece.name;
+      // The home is the piece's centre from the board's centre, y up, as the texture's rows are.
+      const int x0 = int(std::lround(piece.home.x - picture->Width() / 2.0 + w / 2.0));
+      const int y0 = int(std::lround(piece.home.y - picture->Height() / 2.0 + h / 2.0));
+      for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x) {
+          if (picture->GetPixel(x, y).a == 0) continue;
+          const int bx = x0 + x, by = y0 + y;
+          ASSERT_TRUE(bx >= 0 && by >= 0 && bx < w && by < h) << piece.name << " reaches off the board";
+          if (under[std::size_t(by) * w + bx]++ == 1) ++twice;
+        }
+    }
+    EXPECT_EQ(twice, 0) << "pixels under two pieces, their faint tints drawn over each other";
+  }
 }
 
 TEST_F(BakedPicturesTest, JigsawQuartersTileTheWholePictureExactly) {
