@@ -1,5 +1,6 @@
-// The text rasteriser contract: measures and renders one line of visual-order UTF-8 text (already
-// reordered and shaped) with a font file at a pixel size. A missing font is reported, never a crash.
+// The text rasteriser contract: measures and renders one run of UTF-8 text (one direction, one
+// script, in the order typed) with a font file at a pixel size, shaped so that letters join and marks
+// sit on their letters. A missing font is reported, never a crash.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,12 @@
 
 namespace engine {
 
+/// How a run is shaped: its direction and its ISO 15924 script tag ("Zyyy": any script).
+struct RunShape {
+  bool rightToLeft = false;
+  const char* script = "Zyyy";
+};
+
 class FontRasterizer {
  public:
   virtual ~FontRasterizer() = default;
@@ -21,9 +28,15 @@ class FontRasterizer {
   /// The distance between baselines at `pixelSize`, in pixels (0 when the font does not open).
   virtual int LineHeight(const std::string& file, int pixelSize) = 0;
   /// The width of `utf8` drawn in one line, in pixels.
-  virtual int MeasureWidth(const std::string& file, int pixelSize, std::string_view utf8) = 0;
-  /// The line as white pixels with coverage in alpha, LineHeight() tall; null when nothing can be drawn.
-  virtual std::shared_ptr<Texture> RenderLine(const std::string& file, int pixelSize, std::string_view utf8) = 0;
+  virtual int MeasureWidth(const std::string& file, int pixelSize, std::string_view utf8,
+                           const RunShape& shape = {}) = 0;
+  /// The rows RenderLine() adds above the font's ascent for ink that reaches higher (0 for most text).
+  virtual int RowsAboveAscent(const std::string& file, int pixelSize, std::string_view utf8,
+                              const RunShape& shape = {}) = 0;
+  /// The line as white pixels with coverage in alpha, at least LineHeight() tall (taller where ink
+  /// reaches past the font's ascent or descent); null when nothing can be drawn.
+  virtual std::shared_ptr<Texture> RenderLine(const std::string& file, int pixelSize, std::string_view utf8,
+                                              const RunShape& shape = {}) = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ std::vector<std::string> FontLibrary::CandidatesFor(std::span<const char32_t> co
   return {"Andika-Regular.ttf", "DejaVuSans.ttf"};
 }
 
+const char* FontLibrary::ScriptTag(char32_t c) { return IsArabic(c) ? "Arab" : IsHebrew(c) ? "Hebr" : "Zyyy"; }
+
 void FontLibrary::SetSearchFolders(std::vector<std::filesystem::path> folders) {
   State& s = S();
   s.folders = std::move(folders);

@@ -17,6 +17,8 @@ class FontLibrary {
   static std::string Find(const std::string& fileName);
   /// Font file names to try for text made of `codepoints`, best first.
   static std::vector<std::string> CandidatesFor(std::span<const char32_t> codepoints);
+  /// The script tag a shaper needs for `c` ("Arab", "Hebr"), or "Zyyy" for every other character.
+  static const char* ScriptTag(char32_t c);
   /// Where fonts are looked for (default /usr/share/fonts and ~/.local/share/fonts).
   static void SetSearchFolders(std::vector<std::filesystem::path> folders);
 };

@@ -36,6 +36,41 @@ std::vector<std::u32string> SplitWords(const std::u32string& paragraph) {
   return words;
 }
 
+// A run or a line drawn, with the rows its texture has above the font's ascent.
+struct DrawnRun {
+  std::shared_ptr<Texture> texture;
+  int aboveAscent = 0;
+};
+
+// Lays the runs side by side, left to right, their baselines on one line; no texture when none draws.
+DrawnRun JoinRunTextures(const std::vector<DrawnRun>& runs) {
+  int width = 0, above = 0;
+  for (const DrawnRun& r : runs)
+    if (r.texture) width += r.texture->Width(), above = std::max(above, r.aboveAscent);
+  int height = 0;
+  for (const DrawnRun& r : runs)
+    if (r.texture) height = std::max(height, above - r.aboveAscent + r.texture->Height());
+  if (width <= 0 || height <= 0) return {};
+  auto out = std::make_shared<Texture>(width, height, Color32{255, 255, 255, 0});
+  auto dst = out->Pixels();
+  int x0 = 0;
+  for (const DrawnRun& r : runs) {
+    const auto& t = r.texture;
+    if (!t) continue;
+    auto src = t->Pixels();
+    const int bottom = height - (above - r.aboveAscent) - t->Height();  // rows count from the bottom
+    for (int y = 0; y < t->Height(); ++y)
+      for (int x = 0; x < t->Width(); ++x) {
+        Color32& d = dst[std::size_t(bottom + y) * width + x0 + x];
+        d.a = std::max(d.a, src[std::size_t(y) * t->Width() + x].a);
+      }
+    x0 += t->Width();
+  }
+  out->MarkRowsDirty(0, height - 1);
+  out->Apply();
+  return {out, above};
+}
+
 }  // namespace
 
 std::u32string TextLayout::DecodeUtf8(std::string_view s) {
@@ -84,12 +119,62 @@ std::u32string TextLayout::Visual(const std::u32string& logical, bool rightToLef
   return std::u32string(out.begin(), out.begin() + std::ptrdiff_t(logical.size()));
 }
 
+std::vector<TextRun> TextLayout::Runs(const std::u32string& logical, bool rightToLeft) {
+  std::vector<TextRun> runs;
+  if (logical.empty()) return runs;
+  const auto n = FriBidiStrIndex(logical.size());
+  std::vector<FriBidiChar> chars(logical.begin(), logical.end());
+  std::vector<FriBidiCharType> types(logical.size());
+  std::vector<FriBidiBracketType> brackets(logical.size());
+  std::vector<FriBidiLevel> levels(logical.size(), 0);
+  std::vector<FriBidiStrIndex> map(logical.size());
+  for (FriBidiStrIndex i = 0; i < n; ++i) map[std::size_t(i)] = i;
+  fribidi_get_bidi_types(chars.data(), n, types.data());
+  fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+  FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+  bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) != 0;
+  // Reordering also gives trailing spaces the line's own level; marks stay after their letters for the shaper.
+  resolved = resolved && fribidi_reorder_line(0, types.data(), n, 0, direction, levels.data(), nullptr, map.data()) != 0;
+  if (!resolved) {
+    Log::Error("text: the direction of \"{}\" cannot be resolved: drawn as typed", EncodeUtf8(logical.substr(0, 40)));
+    std::fill(levels.begin(), levels.end(), FriBidiLevel(rightToLeft ? 1 : 0));
+    for (FriBidiStrIndex i = 0; i < n; ++i) map[std::size_t(i)] = i;
+  }
+  std::vector<FriBidiStrIndex> where(logical.size());  // each character's place from the left
+  for (FriBidiStrIndex v = 0; v < n; ++v) where[std::size_t(map[std::size_t(v)])] = v;
+
+  // Runs in typed order: a new one at each change of level or of script (spaces, digits and signs
+  // belong to any script), each keyed by where its first character is drawn.
+  std::vector<std::pair<FriBidiStrIndex, TextRun>> keyed;
+  FriBidiLevel level = 0;
+  for (std::size_t i = 0; i < logical.size(); ++i) {
+    const char* script = FontLibrary::ScriptTag(logical[i]);
+    const bool common = std::string_view(script) == "Zyyy";
+    TextRun* run = keyed.empty() ? nullptr : &keyed.back().second;
+    const bool sameScript =
+        run && (common || std::string_view(run->shape.script) == "Zyyy" || std::string_view(run->shape.script) == script);
+    if (!run || levels[i] != level || !sameScript) {
+      level = levels[i];
+      keyed.push_back({where[i], TextRun{{}, RunShape{.rightToLeft = (level & 1) != 0, .script = script}}});
+      run = &keyed.back().second;
+    } else if (!common) {
+      run->shape.script = script;
+    }
+    run->text.push_back(logical[i]);
+  }
+  // Each run stays whole when reordered, so ordering them by one character's place orders them all.
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [key, run] : keyed) runs.push_back(std::move(run));
+  return runs;
+}
+
 TextBlock TextLayout::Layout(FontRasterizer& fonts, std::string_view utf8, const TextStyle& style) {
   TextBlock block;
   std::u32string text = DecodeUtf8(utf8);
   if (text.empty() || style.pixelSize <= 0) return block;
 
-  // The font must cover the shaped text (Arabic presentation forms), not only the letters typed.
+  // The font is still chosen by the presentation forms too: by the letters typed alone, some Arabic texts
+  // would move to a font with taller lines than their boxes were made for.
   std::u32string shapedAll = Visual(text, style.rightToLeft);
   std::vector<std::string> candidates =
       style.font.empty() ? FontLibrary::CandidatesFor(shapedAll) : std::vector<std::string>{style.font};
@@ -113,7 +198,10 @@ TextBlock TextLayout::Layout(FontRasterizer& fonts, std::string_view utf8, const
   block.fontFile = file;
 
   auto width = [&](const std::u32string& logical) {
-    return fonts.MeasureWidth(file, style.pixelSize, EncodeUtf8(Visual(logical, style.rightToLeft)));
+    int sum = 0;
+    for (const TextRun& run : Runs(logical, style.rightToLeft))
+      sum += fonts.MeasureWidth(file, style.pixelSize, EncodeUtf8(run.text), run.shape);
+    return sum;
   };
   std::vector<std::u32string> lines;
   for (const std::u32string& paragraph : SplitParagraphs(text)) {
@@ -121,39 +209,52 @@ TextBlock TextLayout::Layout(FontRasterizer& fonts, std::string_view utf8, const
       lines.push_back(paragraph);
       continue;
     }
+    // An empty word stands for a space at the start or a second space in a row: it is kept.
     std::u32string line;
+    bool started = false;
     for (const std::u32string& word : SplitWords(paragraph)) {
-      std::u32string candidate = line.empty() ? word : line + U' ' + word;
+      std::u32string candidate = !started ? word : line + U' ' + word;
       if (!line.empty() && width(candidate) > style.maxWidth) {
         lines.push_back(line);
         line = word;
       } else {
         line = candidate;
       }
+      started = true;
     }
     lines.push_back(line);
   }
 
   const int lineHeight = fonts.LineHeight(file, style.pixelSize);
   const int step = std::max(1, int(std::lround(lineHeight * style.lineSpacing)));
-  std::vector<std::shared_ptr<Texture>> rendered;
+  std::vector<DrawnRun> rendered;
   for (const std::u32string& line : lines) {
-    std::string visual = EncodeUtf8(Visual(line, style.rightToLeft));
-    block.lines.push_back(visual);
-    auto t = fonts.RenderLine(file, style.pixelSize, visual);
-    rendered.push_back(t);
-    if (t) block.width = std::max(block.width, t->Width());
+    block.lines.push_back(EncodeUtf8(Visual(line, style.rightToLeft)));
+    std::vector<DrawnRun> pieces;
+    for (const TextRun& run : Runs(line, style.rightToLeft)) {
+      const std::string utf8Run = EncodeUtf8(run.text);
+      pieces.push_back({fonts.RenderLine(file, style.pixelSize, utf8Run, run.shape),
+                        fonts.RowsAboveAscent(file, style.pixelSize, utf8Run, run.shape)});
+    }
+    rendered.push_back(JoinRunTextures(pieces));
+    if (rendered.back().texture) block.width = std::max(block.width, rendered.back().texture->Width());
   }
-  block.height = step * int(lines.size() - 1) + lineHeight;
+  // Ink past the font's box (marks stacked over a tall letter, a mark under a descender) widens the
+  // block above the first line and below the last instead of being cut off.
+  const int headroom = rendered.front().aboveAscent;
+  const DrawnRun& last = rendered.back();
+  const int lastDepth = last.texture ? last.texture->Height() - last.aboveAscent : 0;
+  block.height = headroom + step * int(lines.size() - 1) + std::max(lineHeight, lastDepth);
   if (block.width <= 0 || block.height <= 0) return block;
 
   auto out = std::make_shared<Texture>(block.width, block.height, Color32{255, 255, 255, 0});
   auto dst = out->Pixels();
   for (std::size_t i = 0; i < rendered.size(); ++i) {
-    const auto& t = rendered[i];
+    const auto& t = rendered[i].texture;
     if (!t) continue;
     const int x0 = int(std::lround((block.width - t->Width()) * std::clamp(style.align, 0.0f, 1.0f)));
-    const int top = block.height - int(i) * step;  // the line's top edge, y up
+    // The texture's top edge, y up: the line's own box top, raised by the ink above it.
+    const int top = block.height - headroom - int(i) * step + rendered[i].aboveAscent;
     auto src = t->Pixels();
     for (int y = 0; y < t->Height(); ++y) {
       int dy = top - t->Height() + y;

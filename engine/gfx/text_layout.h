@@ -1,6 +1,7 @@
-// TextLayout: turns UTF-8 text into one texture of laid-out lines. It wraps words to a width, puts
-// right-to-left runs into visual order and joins Arabic letters (FriBidi), picks a font that covers
-// the text, and aligns each line. Glyphs are white; the label's colour tints them when drawn.
+// TextLayout: turns UTF-8 text into one texture of laid-out lines. It wraps words to a width, cuts
+// each line into runs of one direction and script (FriBidi), has each run shaped in its own direction
+// (letters joined, marks on their letters) and places the runs in visual order; it picks a font that
+// covers the text and aligns each line. Glyphs are white; the label's colour tints them when drawn.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,12 @@ struct TextStyle {
   bool rightToLeft = false;
 };
 
+/// A piece of a line shaped in one go: characters in the order typed.
+struct TextRun {
+  std::u32string text;
+  RunShape shape;
+};
+
 struct TextBlock {
   std::shared_ptr<Texture> texture;  // null: nothing to draw
   int width = 0, height = 0;         // pixels
@@ -39,6 +46,8 @@ class TextLayout {
   static TextBlock Layout(FontRasterizer& fonts, std::string_view utf8, const TextStyle& style);
   /// One line in visual order with Arabic shaping, as FriBidi reorders it.
   static std::u32string Visual(const std::u32string& logical, bool rightToLeft);
+  /// One line cut into runs of one embedding level and script, the runs from left to right.
+  static std::vector<TextRun> Runs(const std::u32string& logical, bool rightToLeft);
   static std::u32string DecodeUtf8(std::string_view utf8);
   static std::string EncodeUtf8(const std::u32string& text);
 };

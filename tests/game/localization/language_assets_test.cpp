@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/gfx/text_layout.h"
 #include "engine/platform/resources.h"
 #include "game/localization/so_language_container.h"
 
@@ -56,22 +55,6 @@ TEST(LanguageAssets, EveryTableHasEveryEnglishIdentifierWithAText) {
     }
     for (const std::string& id : Identifiers(doc))
       EXPECT_NE(english.dump().find("\"" + id + "\""), std::string::npos) << id << " is not in en.json";
-  }
-}
-
-// Right-to-left text is drawn in visual order, where a vowel mark or shadda lands beside its letter
-// instead of on it: the right-to-left tables write their words without them.
-TEST(LanguageAssets, RightToLeftTablesCarryNoVowelMarks) {
-  for (const char* code : {"ar", "he"}) {
-    const nlohmann::json doc = ReadJson(kLanguageFolder / (std::string(code) + ".json"));
-    ASSERT_TRUE(doc.is_object()) << code;
-    for (const auto& entry : doc["languageItems"]) {
-      const std::u32string text = engine::TextLayout::DecodeUtf8(entry.value("message", std::string()));
-      for (char32_t c : text) {
-        const bool mark = (c >= 0x0591 && c <= 0x05C7) || (c >= 0x064B && c <= 0x065F) || c == 0x0670;
-        EXPECT_FALSE(mark) << code << " " << entry["id"] << ": U+" << std::hex << std::uint32_t(c);
-      }
-    }
   }
 }
 

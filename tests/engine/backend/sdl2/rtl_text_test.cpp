@@ -1,4 +1,4 @@
-// Right-to-left text as our layout draws it (FriBidi orders and joins, SDL_ttf draws left to right)
+// Right-to-left text as our layout draws it (FriBidi cuts the line into runs, each shaped in its direction)
 // against a reference drawn independently: the same font shaped by HarfBuzz inside SDL_ttf with the
 // Arabic or Hebrew script and right-to-left direction, from the text as typed. Arabic letters must come
 // out joined and from the right; the backwards and the unjoined drawings must not pass the same check.
