@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/audio_device_sdl.h"
 #include "engine/backend/sdl2/sdl_backends.h"
@@ -73,10 +74,7 @@ int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
 
 int main(int argc, char** argv) {
   engine::HeapSettings::KeepLargeBlocksMapped();
-  // The mixer renders through OpenAL's loopback device only (SDL plays the mix), so OpenAL need not look
-  // for sound servers of its own: that search (PulseAudio, JACK) costs a sixtieth of a second at start.
-  // Set before any thread runs; a driver list the user set is kept.
-  ::setenv("ALSOFT_DRIVERS", "null", 0);
+  engine::Mixer::UseLoopbackOnly();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = engine::CommandLine::Parse(args, error);

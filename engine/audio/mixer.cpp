@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <span>
 #include <cstring>
@@ -47,6 +49,8 @@ int FindResampler(std::string_view name) {
 }  // namespace
 
 Mixer::~Mixer() { Close(); }
+
+void Mixer::UseLoopbackOnly() { ::setenv("ALSOFT_DRIVERS", "null", 0); }
 
 bool Mixer::Open(int sampleRate) {
   Close();

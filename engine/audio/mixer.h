@@ -27,6 +27,10 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
+  /// Tells OpenAL that it needs no sound server of its own: the mix only renders through its loopback
+  /// device (the platform's device plays it), and the search for PulseAudio and JACK costs a sixtieth of
+  /// a second at start. A driver list the user set is kept. Call first in main, before any thread runs.
+  static void UseLoopbackOnly();
   /// Opens the loopback mix at `sampleRate` frames per second (stereo float); false with a log line
   /// if OpenAL cannot, and the mixer then renders silence.
   bool Open(int sampleRate);
