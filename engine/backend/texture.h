@@ -20,6 +20,13 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
+/// What a render device keeps of a texture (its GPU copy). Each device finds its own kind with a
+/// dynamic cast: a copy made by another device (a window's renderer replaced by another) is never
+/// read as its own, only replaced.
+struct DeviceCopy {
+  virtual ~DeviceCopy() = default;
+};
+
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// Gives the pixels of a texture back (exactly width x height of them, or empty when they cannot be had).
@@ -85,7 +92,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Per-texture state of the renderer (its GPU copy); the renderer owns its meaning. Resetting it
   /// frees that copy: the next draw uploads the pixels again (from the source when they were dropped).
-  std::shared_ptr<void> rendererData;
+  std::shared_ptr<DeviceCopy> rendererData;
 
  private:
   void EnsurePixels() const;

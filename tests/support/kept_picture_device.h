@@ -81,18 +81,24 @@ class KeptPictureDevice : public engine::RenderDevice {
  private:
   /// The device's own copy of a texture, brought up to date with what was applied, as a GPU's is: pixels
   /// written but not applied are not drawn.
+  struct KeptCopy : engine::DeviceCopy {
+    KeptCopy(int width, int height) : texture(width, height) {}
+    engine::Texture texture;
+  };
   static const engine::Texture& Uploaded(engine::Texture& texture) {
-    auto copy = std::static_pointer_cast<engine::Texture>(texture.rendererData);
+    // A copy left by the device this one replaced (the real window's) is not ours: made again in full.
+    auto kept = std::dynamic_pointer_cast<KeptCopy>(texture.rendererData);
     engine::PixelRect area = texture.TakeUploadRect();
-    if (!copy || copy->Width() != texture.Width() || copy->Height() != texture.Height()) {
-      copy = std::make_shared<engine::Texture>(texture.Width(), texture.Height());
+    if (!kept || kept->texture.Width() != texture.Width() || kept->texture.Height() != texture.Height()) {
+      kept = std::make_shared<KeptCopy>(texture.Width(), texture.Height());
       area = {0, 0, texture.Width(), texture.Height()};
-      texture.rendererData = copy;
+      texture.rendererData = kept;
     }
-    copy->filter = texture.filter;
+    engine::Texture& copy = kept->texture;
+    copy.filter = texture.filter;
     for (int y = area.y; y < area.y + area.height; ++y)
-      for (int x = area.x; x < area.x + area.width; ++x) copy->SetPixel(x, y, texture.GetPixel(x, y));
-    return *copy;
+      for (int x = area.x; x < area.x + area.width; ++x) copy.SetPixel(x, y, texture.GetPixel(x, y));
+    return copy;
   }
 
   int width_ = 0, height_ = 0;

@@ -12,13 +12,13 @@ namespace engine::sdl {
 namespace {
 
 // The device's copy of one CPU texture; freed with the texture unless the renderer went first.
-struct TextureData {
+struct TextureData : DeviceCopy {
   SDL_Texture* texture = nullptr;
   std::weak_ptr<int> owner;
   const void* device = nullptr;
   int width = 0, height = 0;
   int uploadWidth = 0, uploadHeight = 0;  // smaller than width x height for a picture kept at screen size
-  ~TextureData() {
+  ~TextureData() override {
     if (!owner.expired() && texture) SDL_DestroyTexture(texture);
   }
 };
@@ -246,7 +246,7 @@ void SdlRenderDevice::SetClip(const Rect* pixels) {
 }
 
 SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
-  auto data = std::static_pointer_cast<TextureData>(texture.rendererData);
+  auto data = std::dynamic_pointer_cast<TextureData>(texture.rendererData);
   // Only a window shrinks pictures: the headless output stays exact to the texel.
   const UploadSize size = surface_ ? UploadSize{texture.Width(), texture.Height()}
                                    : ScreenSizedUpload(texture, OutputSize());

@@ -199,7 +199,7 @@ TEST_F(LevelCatalogueTest, LoadedTileIconsLetGoOfTheirRendererCopiesAndPixelsWhi
   ASSERT_TRUE(icons);
   auto shown = icons->DrawIcons[0].Get()->texture;
   const engine::Color32 corner = shown->GetPixel(0, 0);
-  shown->rendererData = std::make_shared<int>(0);  // as a renderer that drew it
+  shown->rendererData = std::make_shared<engine::DeviceCopy>();  // as a renderer that drew it
   EXPECT_EQ(content::ResourcesManager::ReleaseLevelIcons(), 1) << "the icon never loaded stays unloaded";
   EXPECT_EQ(shown->rendererData, nullptr);
   EXPECT_FALSE(shown->HasPixels());

@@ -104,4 +104,29 @@ TEST(SdlPictureUpload, APictureNearTheWindowsSizeKeepsEveryTexel) {
   EXPECT_EQ(grey, 0);
 }
 
+// A texture last drawn by another device (a test's exact CPU device, or a window's renderer replaced by
+// another) carries that device's copy: this one makes its own instead of reading the other's as its own.
+TEST(SdlPictureUpload, ACopyLeftByAnotherDeviceIsReplacedNotRead) {
+  struct OtherDevicesCopy : engine::DeviceCopy {
+    int small = 0;  // smaller than this device's own record: reading it as one reads past its end
+  };
+  PictureWindow win;
+  auto source = std::make_shared<const Texture::PixelSource>([](int w, int h) { return StripedPixels(w, h); });
+  Texture picture(kWindowW, kWindowH, std::move(source));
+  picture.filter = engine::FilterMode::Point;
+  picture.rendererData = std::make_shared<OtherDevicesCopy>();
+  auto shown = win.Show(picture);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<OtherDevicesCopy>(picture.rendererData), nullptr);
+  EXPECT_NE(picture.rendererData, nullptr);
+  int black = 0, white = 0;
+  for (int x = 0; x < kWindowW; ++x) {
+    const Color32 c = shown->GetPixel(x, kWindowH / 2);
+    black += c == kBlack;
+    white += c == kWhite;
+  }
+  EXPECT_EQ(black, kWindowW / 2);  // the stripes, from this device's own upload
+  EXPECT_EQ(white, kWindowW / 2);
+}
+
 }  // namespace
