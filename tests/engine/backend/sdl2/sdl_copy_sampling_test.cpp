@@ -1,9 +1,8 @@
 // On SDL's OpenGL renderer (llvmpipe here, through the offscreen driver), a picture copied one texel to
 // one pixel is sampled nearest, which llvmpipe fills in less than half the time: it must still show every
 // texel in its own place, and a picture drawn larger must still be smoothed.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -20,8 +19,9 @@ constexpr int kW = 64, kH = 32;
 // A GL window of the offscreen driver for one test; the dummy driver the other tests use comes back after.
 class GlCopyTest : public ::testing::Test {
  protected:
+  // SDL_VideoInit swaps the video driver under the subsystem's count, which the other tests' windows
+  // share: the count stays as it was, only the driver changes for this test and comes back after.
   void SetUp() override {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
     window = SDL_CreateWindow("copy", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -34,7 +34,9 @@ class GlCopyTest : public ::testing::Test {
   void TearDown() override {
     device.reset();  // the renderer goes before its window
     if (window) SDL_DestroyWindow(window);
-    SDL_VideoQuit();
+    // Back to the driver the environment names (dummy): a later test's window needs a live driver, which
+    // a count still above zero would not bring back by itself.
+    if (SDL_VideoInit(nullptr) != 0) ADD_FAILURE() << "the default video driver did not come back: " << SDL_GetError();
   }
   // Draws `picture` over the pixels [x0, x1) x [y0, y1) (y up) and reads the output back.
   std::shared_ptr<Texture> Show(Texture& picture, float x0, float y0, float x1, float y1) {
@@ -68,7 +70,8 @@ TEST_F(GlCopyTest, AOneToOneCopyShowsEveryTexelInItsPlace) {
     ASSERT_NE(shown, nullptr);
     for (int ty = 0; ty < 20; ++ty)
       for (int tx = 0; tx < 40 && x + tx < kW && y + ty < kH; ++tx)
-        ASSERT_EQ(shown->GetPixel(x + tx, y + ty), picture.GetPixel(tx, ty)) << "texel " << tx << "," << ty << " at " << x << "," << y;
+        ASSERT_EQ(shown->GetPixel(x + tx, y + ty), picture.GetPixel(tx, ty))
+            << "texel " << tx << "," << ty << " at " << x << "," << y;
   }
 }
 
