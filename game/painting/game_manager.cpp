@@ -8,7 +8,6 @@
 #include "game/audio/sounds_titles.h"
 #include "game/content/resources_manager.h"
 #include "game/content/so_levels_container.h"
-#include "game/localization/localization_manager.h"
 #include "game/puzzles/hint.h"
 #include "game/save/level_status_controller.h"
 #include "game/shell/game_bus.h"
@@ -52,7 +51,7 @@ void GameManager::StartLevel(int level) {
   _nextData.reset();
   engine::Resources::UnloadUnused();  // zone maps and pictures of finished levels that nobody shows any more
 
-  if (applyLayout) applyLayout(localization::IsRightToLeft());
+  if (applyLayout) applyLayout();
   if (_currentPaintingLevel) _currentPaintingLevel->Rect().anchoredPosition = _paperContentPosition;
   if (_nextPaintingLevel) {
     _nextPaintingLevel->Owner().SetActive(false);

@@ -47,9 +47,9 @@ class GameManager : public engine::Component, public flow::LevelStarter {
   engine::Event<> gameCompleteEvent;
   /// Takes back the last stroke; dimmed while there is none. Scene.
   engine::Ref<engine::Button> undoButton;
-  /// Lays the screen out for the palette's side (true: the left, for right-to-left languages); run at
-  /// every level start. Scene.
-  std::function<void(bool paletteOnLeft)> applyLayout;
+  /// Lays the screen out (the palette at the right edge, the page in the room left by it and the back
+  /// button, in every language); run at every level start. Scene.
+  std::function<void()> applyLayout;
   /// Leaves the game after Back has saved; none: the window manager's back action. Scene.
   std::function<void()> leave;
   engine::Ref<PaintingLevel> _currentPaintingLevel;

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/gfx/fill_weight_effect.h"
 #include "game/content/painting_level_data.h"
-#include "game/localization/localization_manager.h"
 
 namespace painting {
 
@@ -29,7 +28,7 @@ void PaintingPuzzleLevel::StartLevel(int level) {
       if (onCompleted) onCompleted();
     });
   }
-  if (applyLayout) applyLayout(localization::IsRightToLeft());
+  if (applyLayout) applyLayout();
   ClearBoard();
   if (!board || !palette) {
     engine::Log::Error("Painting puzzle level {}: the view has no board or palette; back to the level screen", level);

@@ -27,8 +27,9 @@ class PaintingPuzzleLevel : public engine::Component, public flow::LevelStarter 
   engine::Ref<ColorContainer> palette;
   /// Shows the board's lines above the pieces. Scene.
   engine::Ref<engine::Image> lines;
-  /// Lays the view out for the palette's side (true: the left, for right-to-left languages). Scene.
-  std::function<void(bool paletteOnLeft)> applyLayout;
+  /// Lays the view out: the palette at the right edge in every language, as the back button keeps the
+  /// top-left corner. Scene.
+  std::function<void()> applyLayout;
   /// The completion presentation, once the board is complete. Scene.
   std::function<void()> onCompleted;
   /// Leaves the game for the level screen (a level without a board). Scene.

@@ -4,7 +4,6 @@
 #include "game/content/resources_manager.h"
 #include "game/content/so_levels_container.h"
 #include "game/painting/zone_analysis.h"
-#include "game/localization/localization_manager.h"
 #include "game/shell/base/game_type.h"
 
 namespace painting {
@@ -29,7 +28,7 @@ void ZonePaintingLevel::StartLevel(int level) {
       if (target) target->SetColor(SurfaceColour(c));
     });
   }
-  if (applyLayout) applyLayout(localization::IsRightToLeft());
+  if (applyLayout) applyLayout();
   if (record_) content::ResourcesManager::Unload(record_);
   record_ = std::dynamic_pointer_cast<content::SOPainting>(
       content::SOLevelsContainer::GetLevel(shell::Painting, level - 1, false));

@@ -24,8 +24,9 @@ class ZonePaintingLevel : public engine::Component, public flow::LevelStarter {
   engine::Ref<PaintingByShader> surface;
   /// The palette beside it. Scene.
   engine::Ref<ColorContainer> palette;
-  /// Lays the view out for the palette's side (true: the left, for right-to-left languages). Scene.
-  std::function<void(bool paletteOnLeft)> applyLayout;
+  /// Lays the view out: the palette at the right edge in every language, as the back button keeps the
+  /// top-left corner. Scene.
+  std::function<void()> applyLayout;
   /// Leaves the game for the level screen (a level that cannot be shown). Scene.
   std::function<void()> leave;
 

@@ -58,4 +58,23 @@ PaintingPalette BuildPaintingPalette(engine::SceneObject& parent, std::string na
   return {&panel, &palette, &animator};
 }
 
+engine::Vec2 LayOutBesidePalette(engine::SceneObject& area, engine::SceneObject& panel, engine::SceneObject* tools,
+                                 float toolsWidth) {
+  // The palette shrinks on squarer screens (its own rule); the tools column shrinks with it.
+  const float s = panel.Rect().localScale.x;
+  if (!tools) toolsWidth = 0;
+  const float side = kPaintingEdge + (kPaintingPaletteWidth + toolsWidth) * s;
+  engine::UiRect& room = area.Rect();
+  room.sizeDelta = {-(kPaintingBackColumn + side), -2 * kPaintingEdge};
+  room.anchoredPosition = {(kPaintingBackColumn - side) / 2, 0};
+  panel.Rect().anchorMin = panel.Rect().anchorMax = {1, 0.5f};
+  panel.Rect().anchoredPosition = {-(kPaintingEdge + kPaintingPaletteWidth * s / 2), 0};
+  if (tools) {
+    tools->Rect().localScale = {s, s, 1};
+    tools->Rect().anchorMin = tools->Rect().anchorMax = {1, 0.5f};
+    tools->Rect().anchoredPosition = {-(kPaintingEdge + (kPaintingPaletteWidth + toolsWidth / 2) * s), 0};
+  }
+  return room.Size();
+}
+
 }  // namespace scenes

@@ -12,8 +12,8 @@ namespace scenes {
 
 namespace painting_puzzle_view_parts {
 // The board's edge, the back button's column and the palette's margin, layout units.
-constexpr float kPuzzleEdge = 36;
-constexpr float kPuzzleBackColumn = 210;
+constexpr float kPuzzleEdge = kPaintingEdge;
+constexpr float kPuzzleBackColumn = kPaintingBackColumn;
 // The pieces are baked on a 1024 canvas, one unit a pixel.
 constexpr float kPuzzleCanvas = 1024;
 }  // namespace painting_puzzle_view_parts
@@ -51,20 +51,11 @@ PaintingPuzzleView BuildPaintingPuzzleView(engine::SceneObject& parent) {
   level.lines = &lines;
   view.level = &level;
 
-  // The language's direction decides the palette's side; the board fills the rest at the largest scale.
+  // The palette at the right edge, the back button at the top left; the board fills the rest at the largest scale.
   engine::Ref<engine::SceneObject> areaRef = &area, holderRef = &holder, paletteRef = built.panel;
-  level.applyLayout = [areaRef, holderRef, paletteRef](bool left) {
+  level.applyLayout = [areaRef, holderRef, paletteRef] {
     if (!areaRef || !holderRef || !paletteRef) return;
-    const float s = paletteRef->Rect().localScale.x;  // smaller on squarer screens (the palette's own rule)
-    const float side = kPuzzleEdge + kPaintingPaletteWidth * s;
-    engine::UiRect& a = areaRef->Rect();
-    const float l = left ? side : kPuzzleBackColumn, r = left ? kPuzzleBackColumn : side;
-    a.sizeDelta = {-(l + r), -2 * kPuzzleEdge};
-    a.anchoredPosition = {(l - r) / 2, 0};
-    const float x = left ? 0.0f : 1.0f, sign = left ? 1.0f : -1.0f;
-    paletteRef->Rect().anchorMin = paletteRef->Rect().anchorMax = {x, 0.5f};
-    paletteRef->Rect().anchoredPosition = {sign * (kPuzzleEdge + kPaintingPaletteWidth * s / 2), 0};
-    const engine::Vec2 room = a.Size();
+    const engine::Vec2 room = LayOutBesidePalette(*areaRef, *paletteRef, nullptr, 0);
     const float fit = std::min(room.x, room.y) / kPaintingPuzzleBoardSize;
     holderRef->Rect().localScale = {fit, fit, 1};
   };

@@ -24,6 +24,7 @@
 #include "game/scenes/painting_palette.h"
 #include "game/scenes/painting_puzzle_view.h"
 #include "game/ui/back_control.h"
+#include "game/ui/hidden_by_complete_window.h"
 
 namespace scenes {
 
@@ -41,9 +42,8 @@ constexpr float kPictureOnPage = 0.9f;
 constexpr float kPaletteWidth = kPaintingPaletteWidth;
 constexpr float kPaletteHeight = kPaintingPaletteHeight;
 constexpr float kToolsWidth = 250;  // room for a finger's gap between the tools and the palette
-constexpr float kEdge = 36;
-// Room at the left for the back button (top-left, 160 units).
-constexpr float kBackColumn = 210;
+constexpr float kEdge = kPaintingEdge;
+constexpr float kBackColumn = kPaintingBackColumn;
 
 SceneObject& Centred(SceneObject& parent, std::string name, Vec2 size, Vec2 position = {}) {
   return Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
@@ -273,6 +273,7 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   auto& starsPlayer = stars.AddComponent<engine::ClipPlayer>();
   starsPlayer.clipPath = "Animations/Painting/CompleteStars";
   starsPlayer.playOnEnable = true;
+  stars.AddComponent<ui::HiddenByCompleteWindow>();  // the painting puzzle's window brings its own
   stars.SetActive(false);
 
   // Controls inside the safe area: the palette at the edge, the tools column beside it.
@@ -344,26 +345,14 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
     }
   });
 
-  // The screen's shape and the language's direction decide the palette's side and the page's size.
+  // The screen's shape decides the page's size; the palette keeps the right edge in every language, as the
+  // back button keeps the top-left corner on every screen.
   engine::Ref<SceneObject> pagesRef = &pages, holderRef = &pageHolder, paletteRef = &palettePanel, toolsRef = &tools;
-  manager.applyLayout = [pagesRef, holderRef, paletteRef, toolsRef, starsRef, backdropRef](bool left) {
+  manager.applyLayout = [pagesRef, holderRef, paletteRef, toolsRef, starsRef, backdropRef] {
     if (starsRef) starsRef->SetActive(false);
     if (backdropRef) backdropRef->StopRotation(true);
     if (!pagesRef || !holderRef || !paletteRef || !toolsRef) return;
-    // The palette shrinks on squarer screens (its own rule); the tools column shrinks with it.
-    const float s = paletteRef->Rect().localScale.x;
-    toolsRef->Rect().localScale = {s, s, 1};
-    const float side = kEdge + (kPaletteWidth + kToolsWidth) * s;
-    engine::UiRect& area = pagesRef->Rect();
-    const float l = left ? side : kBackColumn, r = left ? kBackColumn : side;
-    area.sizeDelta = {-(l + r), -2 * kEdge};
-    area.anchoredPosition = {(l - r) / 2, 0};
-    const float x = left ? 0.0f : 1.0f, sign = left ? 1.0f : -1.0f;
-    paletteRef->Rect().anchorMin = paletteRef->Rect().anchorMax = {x, 0.5f};
-    paletteRef->Rect().anchoredPosition = {sign * (kEdge + kPaletteWidth * s / 2), 0};
-    toolsRef->Rect().anchorMin = toolsRef->Rect().anchorMax = {x, 0.5f};
-    toolsRef->Rect().anchoredPosition = {sign * (kEdge + (kPaletteWidth + kToolsWidth / 2) * s), 0};
-    const Vec2 room = area.Size();
+    const Vec2 room = LayOutBesidePalette(*pagesRef, *paletteRef, toolsRef.Get(), kToolsWidth);
     const float fit = std::min(room.x / kPaintingPageWidth, room.y / kPaintingPageHeight);
     holderRef->Rect().localScale = {fit, fit, 1};
   };
@@ -407,15 +396,6 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   });
   back.Owner().AddComponent<ui::BackControl>();  // the device's back key stands for it
   view.backButton = &back;
-  // Right to left, every kind's palette takes the left edge and the back button the top-right corner.
-  engine::Ref<SceneObject> backRef = &back.Owner();
-  for (std::function<void(bool)>* applyLayout : {&manager.applyLayout, &puzzle.level->applyLayout, &magic.level->applyLayout})
-    *applyLayout = [layout = std::move(*applyLayout), backRef, backAnchor, backPosition](bool left) {
-      if (layout) layout(left);
-      if (!backRef) return;
-      backRef->Rect().anchorMin = backRef->Rect().anchorMax = {left ? 1 - backAnchor.x : backAnchor.x, backAnchor.y};
-      backRef->Rect().anchoredPosition = {left ? -backPosition.x : backPosition.x, backPosition.y};
-    };
   return view;
 }
 

@@ -1,8 +1,9 @@
 // BuildPaintingView: the Painting game's view as the game scene shows it — the page (a paper background
 // the child can colour, the picture, the lines above the paint, the white-spot glow), the incoming page
-// of the page turn, the palette beside the page (on the left in right-to-left languages), the undo and
-// Next buttons, the completion backdrop and stars, and the back button, wired to the game manager; and the
-// views of the other kinds of painting level (the painting puzzle), which the manager shows in its place.
+// of the page turn, the palette at the right of the page (in every language: the back button keeps the
+// top left, as on every screen), the undo and Next buttons, the completion backdrop and stars, and the
+// back button, wired to the game manager; and the views of the other kinds of painting level (the
+// painting puzzle), which the manager shows in its place.
 #pragma once
 
 #include <functional>

@@ -12,6 +12,7 @@
 #include "game/content/content_loaders.h"
 #include "game/putin/board_fitter.h"
 #include "game/scenes/layout_blocks.h"
+#include "game/ui/hidden_by_complete_window.h"
 
 namespace scenes {
 
@@ -44,6 +45,7 @@ SceneObject& CompletionStars(SceneObject& parent, std::string name, std::string 
   auto& player = o.AddComponent<engine::ClipPlayer>();
   player.clipPath = std::move(clip);
   player.playOnEnable = true;
+  o.AddComponent<ui::HiddenByCompleteWindow>();
   o.SetActive(false);
   return o;
 }

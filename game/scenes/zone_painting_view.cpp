@@ -18,8 +18,8 @@ namespace scenes {
 
 namespace zone_painting_view_parts {
 // The sheet's edge, the back button's column, and the tools column (Next) beside the palette.
-constexpr float kZoneEdge = 36;
-constexpr float kZoneBackColumn = 210;
+constexpr float kZoneEdge = kPaintingEdge;
+constexpr float kZoneBackColumn = kPaintingBackColumn;
 constexpr float kZoneToolsWidth = 250;  // room for a finger's gap between Next and the palette
 constexpr float kZonePicture = float(painting::PaintingByShader::Size);
 
@@ -107,23 +107,11 @@ ZonePaintingView BuildZonePaintingView(engine::SceneObject& parent, ZonePainting
     surfaceRef->NextDelay();
   });
 
-  // The language's direction decides the palette's side; the sheet fills the rest at the largest scale.
+  // The palette at the right edge, the back button at the top left; the sheet fills the rest at the largest scale.
   engine::Ref<engine::SceneObject> areaRef = &area, sheetRef = &sheet, paletteRef = built.panel, toolsRef = &tools;
-  level.applyLayout = [areaRef, sheetRef, paletteRef, toolsRef](bool left) {
+  level.applyLayout = [areaRef, sheetRef, paletteRef, toolsRef] {
     if (!areaRef || !sheetRef || !paletteRef || !toolsRef) return;
-    const float s = paletteRef->Rect().localScale.x;  // smaller on squarer screens (the palette's own rule)
-    toolsRef->Rect().localScale = {s, s, 1};
-    const float side = kZoneEdge + (kPaintingPaletteWidth + kZoneToolsWidth) * s;
-    engine::UiRect& a = areaRef->Rect();
-    const float l = left ? side : kZoneBackColumn, r = left ? kZoneBackColumn : side;
-    a.sizeDelta = {-(l + r), -2 * kZoneEdge};
-    a.anchoredPosition = {(l - r) / 2, 0};
-    const float x = left ? 0.0f : 1.0f, sign = left ? 1.0f : -1.0f;
-    paletteRef->Rect().anchorMin = paletteRef->Rect().anchorMax = {x, 0.5f};
-    paletteRef->Rect().anchoredPosition = {sign * (kZoneEdge + kPaintingPaletteWidth * s / 2), 0};
-    toolsRef->Rect().anchorMin = toolsRef->Rect().anchorMax = {x, 0.5f};
-    toolsRef->Rect().anchoredPosition = {sign * (kZoneEdge + (kPaintingPaletteWidth + kZoneToolsWidth / 2) * s), 0};
-    const engine::Vec2 room = a.Size();
+    const engine::Vec2 room = LayOutBesidePalette(*areaRef, *paletteRef, toolsRef.Get(), kZoneToolsWidth);
     const float fit = std::min(room.x, room.y) / kZonePaintingSheetSize;
     sheetRef->Rect().localScale = {fit, fit, 1};
   };

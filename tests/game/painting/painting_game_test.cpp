@@ -14,9 +14,11 @@
 
 #include "engine/core/time.h"
 #include "engine/gfx/png_codec.h"
+#include "engine/platform/device_locale.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/sounds_titles.h"
 #include "game/content/images_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/painting/painting_stack.h"
 #include "game/scenes/painting_view.h"
 #include "game/save/level_status_controller.h"
@@ -399,36 +401,48 @@ TEST_F(PaintingGameTest, AnIdlePageDoesNoCanvasWork) {
 
 namespace {
 
-// The palette on the side `left` says, and the board (the page's parent) clear of it and of the back button.
-void ExpectPaletteBeside(const engine::SceneObject& palette, const engine::SceneObject& board, bool left,
-                         const engine::SceneObject& back) {
-  EXPECT_EQ(palette.Rect().Position().x < board.Rect().Position().x, left) << (left ? "right to left" : "left to right");
-  const auto corners = board.Parent()->Rect().WorldCorners();
-  const auto paletteCorners = palette.Rect().WorldCorners();
-  if (left) EXPECT_GE(corners[0].x, paletteCorners[2].x);
-  else EXPECT_LE(corners[2].x, paletteCorners[0].x);
-  // The back button in the top corner across from the palette.
-  const auto backCorners = back.Rect().WorldCorners();
-  EXPECT_TRUE(backCorners[0].x >= paletteCorners[2].x || backCorners[2].x <= paletteCorners[0].x) << "back beside the palette";
-  EXPECT_EQ(backCorners[0].x > paletteCorners[2].x, left) << "back across from the palette";
-}
-
-TEST_F(PaintingGameTest, InARightToLeftLanguageThePaletteMovesToTheLeftOfThePage) {
-  Start(1);
-  for (bool left : {false, true}) {
-    view.manager->applyLayout(left);
-    Step(2);
-    ExpectPaletteBeside(view.palette->Owner(), view.page->Owner(), left, view.backButton->Owner());
+// In a right-to-left language the painting screen keeps the back button at the top left, as every other
+// screen does, and so the palette keeps the right edge: on each kind the board (the page's parent) lies
+// between them, clear of both.
+class PaintingRightToLeftTest : public PaintingGameTest {
+ protected:
+  PaintingRightToLeftTest() {
+    engine::DeviceLocale::SetOverride("ar");
+    engine::SceneObject& object = scene.CreateObject("LocalizationManager");
+    object.SetActive(false);
+    auto& languages = object.AddComponent<localization::LocalizationManager>();
+    languages.m_LanguagesContainer = localization::SOLanguageContainer::InstanceOrEmpty();
+    object.SetActive(true);
   }
-}
+  ~PaintingRightToLeftTest() override { engine::DeviceLocale::SetOverride({}); }
+};
 
-TEST_F(PaintingGameTest, InARightToLeftLanguageThePuzzlesPaletteMovesToTheLeftOfTheBoard) {
-  Start(37);
-  ASSERT_EQ(view.manager->CurrentKind(), content::PaintingKind::Puzzle);
-  for (bool left : {false, true}) {
-    view.puzzle.level->applyLayout(left);
-    Step(2);
-    ExpectPaletteBeside(view.puzzle.palette->Owner(), *view.puzzle.board->Owner().Parent(), left, view.backButton->Owner());
+TEST_F(PaintingRightToLeftTest, TheBackButtonStaysTopLeftAndThePaletteRightOnEveryKind) {
+  ASSERT_TRUE(localization::IsRightToLeft());
+  struct Kind {
+    int level;
+    std::function<const engine::SceneObject&()> palette, board;
+  };
+  const Kind kinds[] = {
+      {1, [&]() -> const engine::SceneObject& { return view.palette->Owner(); },
+       [&]() -> const engine::SceneObject& { return *view.page->Owner().Parent(); }},
+      {25, [&]() -> const engine::SceneObject& { return view.magic.palette->Owner(); },
+       [&]() -> const engine::SceneObject& { return *view.magic.sheet; }},
+      {37, [&]() -> const engine::SceneObject& { return view.puzzle.palette->Owner(); },
+       [&]() -> const engine::SceneObject& { return *view.puzzle.board->Owner().Parent(); }},
+  };
+  const engine::Vec2 screen = engine::Engine::Current().ScreenSize();
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(testing::Message() << "level " << kind.level);
+    Start(kind.level);
+    const auto back = view.backButton->Owner().Rect().WorldCorners();
+    const auto palette = kind.palette().Rect().WorldCorners();
+    const auto board = kind.board().Rect().WorldCorners();
+    EXPECT_LT(back[2].x, screen.x / 4) << "back at the left";
+    EXPECT_GT(back[0].y, screen.y * 3 / 4) << "back at the top";
+    EXPECT_GT(palette[0].x, screen.x / 2) << "the palette at the right";
+    EXPECT_LE(back[2].x, board[0].x) << "the board clear of the back button";
+    EXPECT_LE(board[2].x, palette[0].x) << "the board clear of the palette";
   }
 }
 

@@ -353,7 +353,7 @@ TEST_F(PutInGameTest, CompletionAnimationAndSoundAlternateFromLevelToLevel) {
     Step();
     for (auto& t : view.targets) t->IsComplete(true);
     view.board->NewTurn();
-    RunFor(2.5);
+    RunFor(1);  // the stars are up; they make way for the level-complete window once the level is reported
   };
   struct Expect {
     bool first;
@@ -369,6 +369,7 @@ TEST_F(PutInGameTest, CompletionAnimationAndSoundAlternateFromLevelToLevel) {
     EXPECT_EQ(view.board->completeLevelAnimator->ActiveSelf(), e.first) << "level " << level - 1;
     EXPECT_EQ(view.board->completeLevelAnimator2->ActiveSelf(), !e.first) << "level " << level - 1;
     EXPECT_EQ(StartedLike("MatchemComplete"), std::vector<std::string>{e.sound}) << "level " << level - 1;
+    RunFor(1.5);
   }
   EXPECT_EQ(reports.size(), 3u);
 }

@@ -103,6 +103,7 @@ TEST_F(PutInInGameTest, FromTheMenuThroughLevelFifteenToLevelSixteen) {
         return window && window->Owner().ActiveInHierarchy();
       },
       5));
+  EXPECT_FALSE(board->completeLevelAnimator->ActiveInHierarchy()) << "the window's stars take the game's place";
   ASSERT_TRUE(StepUntil([&] { return flow::SceneController::currentLevel == 16; }, 20));
   ASSERT_TRUE(StepUntil([&] { return Count("MatchemShow") == 4; }, 6)) << "level 16's first object";
 

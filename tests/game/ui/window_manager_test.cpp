@@ -9,6 +9,7 @@
 #include "game/shell/game_bus.h"
 #include "game/shell/base/game_type.h"
 #include "game/ui/complete_level_window.h"
+#include "game/ui/hidden_by_complete_window.h"
 #include "game/ui/window_manager.h"
 #include "tests/game/audio/sounds_test_fixture.h"
 
@@ -188,6 +189,26 @@ TEST_F(WindowManagerTest, ReturningToTheMenuHidesTheWindow) {
   EXPECT_TRUE(windows->ActiveWindows().empty());
   RunFor(5);
   EXPECT_TRUE(started.empty());
+}
+
+TEST_F(WindowManagerTest, AGamesOwnCompletionStarsMakeWayForTheWindow) {
+  // Built hidden as the games build them, shown at each completion before the level is reported.
+  SceneObject& stars = scene.CreateObject("CompleteStars");
+  stars.SetActive(false);
+  stars.AddComponent<ui::HiddenByCompleteWindow>().sceneController = controller;
+  SceneObject& board = scene.CreateObject("Board");
+  for (int completion = 1; completion <= 2; ++completion) {
+    stars.SetActive(true);
+    Step();
+    EXPECT_TRUE(stars.ActiveSelf()) << "completion " << completion << ": shown until the level is reported";
+    controller->CompleteLevel();
+    auto* window = windows->ShowWindow<CompleteLevelWindow>(nullptr, WindowManager::Common);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Owner().ActiveSelf());
+    EXPECT_FALSE(stars.ActiveSelf()) << "completion " << completion << ": the window's stars take their place";
+    EXPECT_TRUE(board.ActiveSelf()) << "only what is marked makes way";
+    shell::GameBus::ResetGameEvent.Invoke();  // the next level
+  }
 }
 
 }  // namespace
