@@ -12,7 +12,7 @@ set(PLAYROOM_LAYERS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake")
 # Headers of the libraries we build against, by the first part of their include path, and the imported
 # target that must be in reach to include them. Headers of the system and the standard library are free.
 set(PLAYROOM_LAYERS_PACKAGE_HEADERS
-  "SDL.h=PkgConfig::SDL2" "SDL_ttf.h=PkgConfig::SDL2_TTF" "AL=PkgConfig::OPENAL" "sndfile.h=PkgConfig::SNDFILE"
+  "SDL.h=PkgConfig::SDL2" "SDL_ttf.h=PkgConfig::SDL2_TTF" "sndfile.h=PkgConfig::SNDFILE"
   "png.h=PNG::PNG" "fribidi.h=PkgConfig::FRIBIDI" "openssl=OpenSSL::Crypto" "nlohmann=nlohmann_json::nlohmann_json"
   "fmt=fmt::fmt" "cairo.h=PkgConfig::CAIRO" "librsvg=PkgConfig::RSVG" "libxml=PkgConfig::LIBXML2"
   "espeak-ng=PkgConfig::ESPEAK_NG" "gtest=GTest::gtest" "gmock=GTest::gmock" "benchmark=benchmark::benchmark")

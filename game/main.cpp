@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/mixer.h"
 #include "engine/backend/null/null_window.h"
 #include "engine/backend/sdl2/audio_device_sdl.h"
 #include "engine/backend/sdl2/sdl_backends.h"
@@ -74,7 +73,6 @@ int RunDemo(engine::Engine& engine, const engine::CommandLine& cl) {
 
 int main(int argc, char** argv) {
   engine::HeapSettings::KeepLargeBlocksMapped();
-  engine::Mixer::UseLoopbackOnly();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = engine::CommandLine::Parse(args, error);

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -108,6 +109,30 @@ TEST_F(AudioStreamTest, AStreamEndsWhenNotLoopingAndReportsWhereItIs) {
   source.Stop();
   Step();
   EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioStreamTest, AStreamThatRanDryGoesOnWhereItStopped) {
+  auto clip = engine::AudioClip::FromFile(Write(1));
+  ASSERT_TRUE(clip && clip->IsStreamed());
+  engine::Mixer mixer;
+  ASSERT_TRUE(mixer.Open(48000));
+  const engine::Mixer::Voice voice = mixer.CreateVoice();
+  mixer.SetClip(voice, clip);
+  mixer.Play(voice);
+  std::vector<float> out(2 * 48000);
+  // Two seconds without a refill (a stalled main thread): it plays what was read ahead, then waits.
+  mixer.Render(out.data(), 48000);
+  mixer.Render(out.data(), 48000);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  EXPECT_NEAR(mixer.Position(voice), engine::Mixer::kStreamQueueSeconds, 0.01);
+  EXPECT_EQ(out[2 * 47999], 0.0f);
+  mixer.Update();
+  mixer.Render(out.data(), 24000);
+  EXPECT_NEAR(mixer.Position(voice), engine::Mixer::kStreamQueueSeconds + 0.5, 0.01) << "on from there, not skipped";
+  float peak = 0;
+  for (int i = 0; i < 2 * 24000; ++i) peak = std::max(peak, std::fabs(out[std::size_t(i)]));
+  EXPECT_GT(peak, 0.3f);
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
