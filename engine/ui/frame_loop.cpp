@@ -16,7 +16,8 @@ int FrameLoop::Run(Engine& engine, const FrameLoopOptions& options, const std::f
   // Headless runs repeat exactly: worker jobs run inline, their results arrive in the next frame.
   if (!realtime && !engine.GetTasks().HasExecutor()) engine.GetTasks().UseExecutor(std::make_unique<InlineExecutor>());
   Clock& clock = ui.GetClock();
-  double last = clock.Now();
+  // The first frame is due at once: waiting a frame's time before it only delays the first picture.
+  double last = clock.Now() - 1.0 / std::max(1, Application::TargetFrameRate());
   int frame = 0;
   FrameStats stats(realtime ? FrameStats::ReportSecondsFromEnvironment() : FrameStats::kReportSeconds);
   while ((options.frames == 0 || frame < options.frames) && !ui.QuitRequested()) {
