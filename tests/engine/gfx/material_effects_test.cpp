@@ -250,6 +250,56 @@ TEST(EffectCache, ASourceReadBackForAnEffectGivesItsPixelsUpOnceNoEffectRunsOnIt
   EXPECT_TRUE(canvas->HasPixels());
 }
 
+TEST(EffectCache, AnOutputNoLongerDrawnLeavesTheRendererAtOnceEvenWhileTheShownFrameStillNamesIt) {
+  struct Copy : engine::DeviceCopy {};
+  auto picture = [](Color32 c) {
+    auto t = std::make_shared<engine::Texture>(16, 16);
+    for (int y = 4; y < 12; ++y)
+      for (int x = 4; x < 12; ++x) t->SetPixel(x, y, c);
+    t->Apply();
+    return t;
+  };
+  auto a = picture({200, 40, 40, 255}), b = picture({40, 200, 40, 255}), c = picture({40, 40, 200, 255});
+  engine::Material glow("Outline", std::make_shared<engine::OutlineGlowEffect>());
+  glow.SetFloat("_TouchAlpha", 1);
+  engine::EffectCache cache;
+  const engine::Rect all{0, 0, 16, 16};
+  // What a renderer does with an output it draws: it keeps a copy, and the frame shown holds the texture.
+  auto drawn = [&](const engine::Texture& source) {
+    std::shared_ptr<engine::Texture> out = cache.Resolve(glow, source, all).texture;
+    if (!out->rendererData) out->rendererData = std::make_shared<Copy>();
+    return out;
+  };
+
+  // One material over two pictures in every frame (the pieces of a board) runs from the cache.
+  auto outA = drawn(*a), outB = drawn(*b);
+  cache.EndFrame();
+  const auto renders = cache.Renders();
+  EXPECT_EQ(drawn(*a), outA);
+  EXPECT_EQ(drawn(*b), outB);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Renders(), renders);
+
+  // The material now shows another picture (the next level's piece): the outputs it does not draw any
+  // more give their copies up before the new one is made, not at the frame's end.
+  const auto outC = drawn(*c);
+  EXPECT_EQ(outA->rendererData, nullptr);
+  EXPECT_EQ(outB->rendererData, nullptr);
+  EXPECT_EQ(cache.Size(), 1u);
+  cache.EndFrame();
+  // A glow animating makes a new output each frame; the one it replaces gives its copy up.
+  glow.SetFloat("_TouchAlpha", 0.5f);
+  const auto animated = drawn(*c);
+  EXPECT_NE(animated, outC);
+  EXPECT_EQ(outC->rendererData, nullptr);
+  EXPECT_NE(animated->rendererData, nullptr);
+  // An output no frame draws goes with its copy at the frame's end.
+  cache.EndFrame();
+  cache.EndFrame();
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(animated->rendererData, nullptr);
+}
+
 TEST(EffectRegistry, NamesTheEffectsAndLogsUnknownOnes) {
   engine::Log::Capture log;
   for (const char* name : {"OutlineGlow", "Silhouette", "Flash", "FillWeight", "Blur"})

@@ -6,6 +6,7 @@
 #include "game/audio/sounds_titles.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,35 @@ TEST_F(JigsawGameTest, ANewLevelLetsGoOfTheLastLevelsPicturesSoTheCacheStaysFlat
     cached.push_back(engine::Resources::CachedCount());
   }
   EXPECT_LE(cached.back(), cached.front()) << "every level added to the cache";
+}
+
+TEST_F(JigsawGameTest, ANewLevelTakesTheLastLevelsPicturesOffTheRendererBeforeItsOwnAreMade) {
+  auto shownPictures = [this] {
+    std::vector<std::shared_ptr<engine::Texture>> shown{view.board->backgroundImage->sprite->texture};
+    for (const auto& piece : view.pieces) shown.push_back(piece->pieceImage->sprite->texture);
+    return shown;
+  };
+  view.manager->StartLevel(1);
+  RunFor(3);
+  Capture();  // the board drawn: the renderer holds its pictures
+  // Held here as the frame shown last holds them: only the renderer's copies can go at once.
+  const auto first = shownPictures();
+  ASSERT_NE(first.front()->rendererData, nullptr);
+
+  view.manager->StartLevel(2);
+  for (const auto& picture : first) {
+    EXPECT_EQ(picture->rendererData, nullptr) << picture->name;
+    EXPECT_FALSE(picture->HasPixels()) << picture->name;
+  }
+  RunFor(3);
+  Capture();
+  const auto second = shownPictures();
+  ASSERT_NE(second.front()->rendererData, nullptr);
+  EXPECT_NE(second.front(), first.front());
+  // The same level again keeps what it shows.
+  view.manager->StartLevel(2);
+  EXPECT_EQ(shownPictures(), second);
+  EXPECT_NE(second.front()->rendererData, nullptr);
 }
 
 TEST_F(JigsawGameTest, EveryFourthCompletionShowsTheSecondAnimationAndALevelsFourthTheSecondBackground) {
