@@ -45,8 +45,13 @@ void GameManager::StartLevel(int level) {
   if (puzzles::Hint::Instance) puzzles::Hint::Instance->Owner().SetActive(false);
   shell::GameBus::ResetGameEvent.Invoke();
 
-  if (_currentData) content::ResourcesManager::Unload(_currentData);
-  if (_nextData) content::ResourcesManager::Unload(_nextData);
+  // The page turn bound the next page to this very level: its record and pictures stay, and the page
+  // takes its canvases over below.
+  std::shared_ptr<content::SOPainting> turned;
+  if (_nextPaintingLevel && _nextData && _nextData->levelNum == level && _nextPaintingLevel->IsBoundTo(_nextData))
+    turned = _nextData;
+  if (_currentData && _currentData != turned) content::ResourcesManager::Unload(_currentData);
+  if (_nextData && _nextData != turned) content::ResourcesManager::Unload(_nextData);
   _currentData.reset();
   _nextData.reset();
   engine::Resources::UnloadUnused();  // zone maps and pictures of finished levels that nobody shows any more
@@ -55,7 +60,7 @@ void GameManager::StartLevel(int level) {
   if (_currentPaintingLevel) _currentPaintingLevel->Rect().anchoredPosition = _paperContentPosition;
   if (_nextPaintingLevel) {
     _nextPaintingLevel->Owner().SetActive(false);
-    _nextPaintingLevel->Unbind();
+    if (!turned) _nextPaintingLevel->Unbind();
   }
   _isItemDrawnAnimPlayed = false;
 
@@ -86,7 +91,7 @@ void GameManager::StartLevel(int level) {
   ShowKind(content::PaintingKind::Brush);
 
   if (_currentPaintingLevel) {
-    _currentPaintingLevel->InitLevel(_currentData);
+    _currentPaintingLevel->InitLevel(_currentData, turned ? _nextPaintingLevel.Get() : nullptr);
     _currentPaintingLevel->SetItemDrawnAction([this] { onItemDranwn(); });
     _currentPaintingLevel->StartLevel();
   }

@@ -34,7 +34,16 @@ std::shared_ptr<engine::Texture> PaintingLevel::FitSaved(std::shared_ptr<engine:
   return saved;
 }
 
-void PaintingLevel::InitLevel(std::shared_ptr<content::SOPainting> paintingData) {
+void PaintingLevel::InitLevel(std::shared_ptr<content::SOPainting> paintingData, PaintingLevel* from) {
+  if (from == this || (from && !from->IsBoundTo(paintingData))) from = nullptr;
+  // The incoming page's canvases hold this very level, unpainted since: taken as they are, no third copy
+  // of a page is made beside the two of the page turn.
+  auto canvasOf = [](const engine::Ref<PixelData>& canvas) {
+    return canvas ? canvas->Texture() : std::shared_ptr<engine::Texture>{};
+  };
+  std::shared_ptr<engine::Texture> main = from ? canvasOf(from->_mainPixelData) : nullptr;
+  std::shared_ptr<engine::Texture> bg = from ? canvasOf(from->_bgPixelData) : nullptr;
+  if (from) from->Unbind();
   _paintingData = std::move(paintingData);
   _contentScale = {1, 1, 1};
   if (stack) stack->SetIsTouchActive(false);
@@ -50,68 +59,76 @@ void PaintingLevel::InitLevel(std::shared_ptr<content::SOPainting> paintingData)
     _outlineImage->Rect().localScale = {shown, shown, 1};
   }
   if (_mainImage) _mainImage->Rect().localScale = {shown, shown, 1};
-  Bind();
-  BindBg();
+  Bind(main);
+  BindBg(bg);
 }
 
-void PaintingLevel::Bind() {
-  std::shared_ptr<engine::Texture> blank = _paintingData->GetPicture(true);
-  if (!blank) {
-    engine::Log::Error("Painting level {}: the picture is missing; the page stays empty", _paintingData->levelNum);
-    blank = std::make_shared<engine::Texture>(1024, 1024);
+void PaintingLevel::Bind(const std::shared_ptr<engine::Texture>& taken) {
+  std::shared_ptr<engine::Texture> canvas = taken;
+  if (!canvas) {
+    std::shared_ptr<engine::Texture> blank = _paintingData->GetPicture(true);
+    if (!blank) {
+      engine::Log::Error("Painting level {}: the picture is missing; the page stays empty", _paintingData->levelNum);
+      blank = std::make_shared<engine::Texture>(1024, 1024);
+    }
+    auto saved = FitSaved(content::PicturesSaver::LoadPicture(_paintingData->levelNum, false),
+                          {float(blank->Width()), float(blank->Height())}, "picture", _paintingData->levelNum);
+    canvas = CloneTexture(saved ? *saved : *blank);
   }
-  auto saved = FitSaved(content::PicturesSaver::LoadPicture(_paintingData->levelNum, false),
-                        {float(blank->Width()), float(blank->Height())}, "picture", _paintingData->levelNum);
-  CloneMainTexture(saved ? *saved : *blank);
+  // The canvas has the blank picture's size (a saved one of another size is not used).
+  const int width = canvas->Width(), height = canvas->Height();
+  UseMainTexture(std::move(canvas));
   if (_filterPixelData) {
     std::shared_ptr<engine::Texture> zones = _paintingData->GetZones();
-    if (!zones || zones->Width() != blank->Width() || zones->Height() != blank->Height()) {
+    if (!zones || zones->Width() != width || zones->Height() != height) {
       engine::Log::Error("Painting level {}: the zone map is missing or of another size; nothing can be painted",
                          _paintingData->levelNum);
-      zones = std::make_shared<engine::Texture>(blank->Width(), blank->Height());
+      zones = std::make_shared<engine::Texture>(width, height);
     }
     _filterPixelData->SetupTexture(zones);
   }
   if (_outlineImage) {
     _outlineImage->sprite = _paintingData->linesOnly.IsSet() ? _paintingData->linesOnly.Get() : nullptr;
-    _outlineImage->Rect().sizeDelta = {float(blank->Width()), float(blank->Height())};
+    _outlineImage->Rect().sizeDelta = {float(width), float(height)};
   }
   const float s = _paintingData->mainImageScale > 0 ? _paintingData->mainImageScale : 1.0f;
   if (_painter) _painter->Init(1 / s);
 }
 
-void PaintingLevel::CloneMainTexture(const engine::Texture& source) {
-  auto copy = CloneTexture(source);
+void PaintingLevel::UseMainTexture(std::shared_ptr<engine::Texture> canvas) {
   if (_mainImage) {
-    _mainImage->texture = copy;
-    _mainImage->Rect().sizeDelta = {float(copy->Width()), float(copy->Height())};
+    _mainImage->texture = canvas;
+    _mainImage->Rect().sizeDelta = {float(canvas->Width()), float(canvas->Height())};
     _mainImage->Rect().pivot = {0.5f, 0.5f};
   }
-  if (_mainPixelData) _mainPixelData->SetupTexture(copy);
+  if (_mainPixelData) _mainPixelData->SetupTexture(std::move(canvas));
 }
 
-void PaintingLevel::BindBg() {
+void PaintingLevel::BindBg(const std::shared_ptr<engine::Texture>& taken) {
   const engine::Vec2 size = _bgTexture ? engine::Vec2{float(_bgTexture->Width()), float(_bgTexture->Height())}
                                        : engine::Vec2{1280, 1000};
-  auto saved = FitSaved(content::PicturesSaver::LoadBgPicture(_paintingData->levelNum), size, "background",
-                        _paintingData->levelNum);
-  if (saved) CloneBgTexture(*saved);
-  else if (_bgTexture) CloneBgTexture(*_bgTexture);
-  else CloneBgTexture(engine::Texture(int(size.x), int(size.y), {255, 255, 255, 255}));
+  if (taken) {
+    UseBgTexture(taken);
+  } else {
+    auto saved = FitSaved(content::PicturesSaver::LoadBgPicture(_paintingData->levelNum), size, "background",
+                          _paintingData->levelNum);
+    if (saved) UseBgTexture(CloneTexture(*saved));
+    else if (_bgTexture) UseBgTexture(CloneTexture(*_bgTexture));
+    else UseBgTexture(CloneTexture(engine::Texture(int(size.x), int(size.y), {255, 255, 255, 255})));
+  }
   if (_bgPainter) {
     _bgPainter->Init(1);
     _bgPainter->Rect().localScale = _contentScale;
   }
 }
 
-void PaintingLevel::CloneBgTexture(const engine::Texture& source) {
-  auto copy = CloneTexture(source);
+void PaintingLevel::UseBgTexture(std::shared_ptr<engine::Texture> canvas) {
   if (_bgImage) {
-    _bgImage->texture = copy;
-    _bgImage->Rect().sizeDelta = {float(copy->Width()), float(copy->Height())};
+    _bgImage->texture = canvas;
+    _bgImage->Rect().sizeDelta = {float(canvas->Width()), float(canvas->Height())};
     _bgImage->Rect().pivot = {0.5f, 0.5f};
   }
-  if (_bgPixelData) _bgPixelData->SetupTexture(copy);
+  if (_bgPixelData) _bgPixelData->SetupTexture(std::move(canvas));
 }
 
 void PaintingLevel::Unbind() {

@@ -43,7 +43,13 @@ class PaintingLevel : public engine::Component {
   std::shared_ptr<StrokeHistory> history = std::make_shared<StrokeHistory>();
 
   /// Binds the page to `paintingData`: its saved or blank picture and background, zone map and overlay.
-  void InitLevel(std::shared_ptr<content::SOPainting> paintingData);
+  /// A page `from` bound to the same record (the page turn's incoming page) hands its canvases over
+  /// instead, and is unbound.
+  void InitLevel(std::shared_ptr<content::SOPainting> paintingData, PaintingLevel* from = nullptr);
+  /// Whether the page shows `paintingData` now.
+  bool IsBoundTo(const std::shared_ptr<content::SOPainting>& paintingData) const {
+    return paintingData && _paintingData == paintingData;
+  }
   /// Lets the page's pictures go (the incoming page once the page turn is over): its canvases, overlay
   /// and zone map, some 17 MB; InitLevel binds them again.
   void Unbind();
@@ -69,10 +75,10 @@ class PaintingLevel : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void Bind();
-  void BindBg();
-  void CloneMainTexture(const engine::Texture& source);
-  void CloneBgTexture(const engine::Texture& source);
+  void Bind(const std::shared_ptr<engine::Texture>& taken);
+  void BindBg(const std::shared_ptr<engine::Texture>& taken);
+  void UseMainTexture(std::shared_ptr<engine::Texture> canvas);
+  void UseBgTexture(std::shared_ptr<engine::Texture> canvas);
   /// Saves the picture and the background; `announce`: the level screen hears of it (UpdateImages).
   void SaveProgress(bool announce);
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -283,29 +284,50 @@ TEST_F(PaintingGameTest, TheLastLevelLeadsToTheFirstAndThePageTurnSetsTheLevelSc
   EXPECT_EQ(save::LevelStatusController::GetLevelsPageIndex(shell::Painting), 1);
 }
 
-TEST_F(PaintingGameTest, TheIncomingPageLetsItsPicturesGoOnceThePageTurnIsOver) {
-  Start(3);
-  painting::PaintingLevel& incoming = *view.manager->_nextPaintingLevel;
-  incoming.Owner().SetActive(true);
-  incoming.InitLevel(view.manager->_nextData);  // as the page turn binds it
-  ASSERT_NE(incoming._mainImage->texture, nullptr);
-  ASSERT_NE(incoming._bgPixelData->Texture(), nullptr);
-  EXPECT_FALSE(Page()._bgTexture->HasPixels()) << "the paper is drawn again for a copy rather than kept";
+TEST_F(PaintingGameTest, TheIncomingPageHandsItsCanvasesToTheShownPageOnceThePageTurnIsOver) {
+  // The turn's end starts the level the incoming page shows: its canvases are taken, not copied again
+  // beside it. Any other level (none the turn bound) is made afresh and the incoming page's are let go.
+  struct Case {
+    int started;
+    bool takenOver;
+  };
+  for (const Case& c : {Case{4, true}, Case{7, false}}) {
+    SCOPED_TRACE(c.started);
+    Start(3);
+    painting::PaintingLevel& incoming = *view.manager->_nextPaintingLevel;
+    incoming.Owner().SetActive(true);
+    incoming.InitLevel(view.manager->_nextData);  // as the page turn binds it
+    const std::weak_ptr<engine::Texture> incomingPicture = incoming._mainImage->texture;
+    const std::weak_ptr<engine::Texture> incomingBg = incoming._bgPixelData->Texture();
+    ASSERT_FALSE(incomingPicture.expired());
+    ASSERT_FALSE(incomingBg.expired());
+    EXPECT_FALSE(Page()._bgTexture->HasPixels()) << "the paper is drawn again for a copy rather than kept";
 
-  view.manager->StartLevel(4);  // where the page turn ends
-  Step();
-  EXPECT_FALSE(incoming.Owner().ActiveSelf());
-  EXPECT_EQ(incoming._mainImage->texture, nullptr);
-  EXPECT_EQ(incoming._bgImage->texture, nullptr);
-  EXPECT_EQ(incoming._outlineImage->sprite, nullptr);
-  for (PixelData* canvas : {incoming._mainPixelData.Get(), incoming._filterPixelData.Get(), incoming._bgPixelData.Get()})
-    EXPECT_EQ(canvas->Texture(), nullptr);
-  // The page shown carries level 4, and the next turn binds the incoming page again.
-  EXPECT_EQ(Page()._paintingData->levelNum, 4);
-  EXPECT_NE(Picture().Texture(), nullptr);
-  incoming.InitLevel(view.manager->_nextData);
-  EXPECT_NE(incoming._mainPixelData->Texture(), nullptr);
-  EXPECT_EQ(incoming._paintingData->levelNum, 5);
+    view.manager->StartLevel(c.started);  // where the page turn ends
+    Step();
+    EXPECT_FALSE(incoming.Owner().ActiveSelf());
+    EXPECT_EQ(incoming._mainImage->texture, nullptr);
+    EXPECT_EQ(incoming._bgImage->texture, nullptr);
+    EXPECT_EQ(incoming._outlineImage->sprite, nullptr);
+    EXPECT_FALSE(incoming.IsBoundTo(view.manager->_currentData));
+    for (PixelData* canvas : {incoming._mainPixelData.Get(), incoming._filterPixelData.Get(), incoming._bgPixelData.Get()})
+      EXPECT_EQ(canvas->Texture(), nullptr);
+    // The page shown carries the level started, on the incoming page's very canvases after a turn.
+    EXPECT_EQ(Page()._paintingData->levelNum, c.started);
+    ASSERT_NE(Picture().Texture(), nullptr);
+    EXPECT_EQ(Picture().Texture() == incomingPicture.lock(), c.takenOver);
+    EXPECT_EQ(Background().Texture() == incomingBg.lock(), c.takenOver);
+    if (!c.takenOver) {
+      EXPECT_TRUE(incomingPicture.expired()) << "nobody holds the canvases of a level not started";
+    }
+    EXPECT_EQ(Picture().Texture()->Width(), Zones().TexureWidth());
+    EXPECT_NE(Page()._outlineImage->sprite, nullptr);
+    EXPECT_TRUE(Page().IsRunning());
+    // The next turn binds the incoming page again.
+    incoming.InitLevel(view.manager->_nextData);
+    EXPECT_NE(incoming._mainPixelData->Texture(), nullptr);
+    EXPECT_EQ(incoming._paintingData->levelNum, c.started + 1);
+  }
   EXPECT_EQ(log.Errors(), 0);
 }
 
