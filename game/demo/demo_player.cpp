@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/so_levels_container.h"
 #include "game/demo/level_solver.h"
@@ -104,6 +106,20 @@ void DemoPlayer::Shot(const std::string& name) {
   engine::UiSystem::Get().SaveScreenshot(screenshotDir / fmt::format("{:02}-{}.png", ++shots_, name));
 }
 
+engine::Routine DemoPlayer::TapAnswered(engine::Ref<engine::SceneObject> target, std::function<bool()> answered,
+                                        std::string what) {
+  for (int tap = 1; tap <= 2 && target; ++tap) {
+    const engine::Vec2 at = DemoPointer::CenterOf(*target);
+    co_await pointer_->Tap(at);
+    for (double until = engine::Time::GameTime() + 1; !answered() && engine::Time::GameTime() < until;)
+      co_await engine::NextFrame();
+    if (answered() || tap == 2 || !target) co_return;
+    const engine::Graphic* under = engine::EventSystem::Current().Raycast(at);
+    engine::Log::Info("demo: {} did not answer a tap at ({:.0f}, {:.0f}) over \"{}\"; tapping again", what, at.x, at.y,
+                      under ? under->Owner().Name() : std::string("nothing"));
+  }
+}
+
 engine::Routine DemoPlayer::WaitFor(std::function<bool()> done, float seconds, std::string what) {
   const double until = engine::Time::GameTime() + seconds;
   while (!done()) {
@@ -168,7 +184,9 @@ engine::Routine DemoPlayer::OpenLevelScreen(int game) {
     co_return;
   }
   engine::Log::Info("demo: {} button", name);
-  co_await pointer_->Tap(DemoPointer::CenterOf(*menu_->_gameButtonList[std::size_t(buttonIndex)]));
+  // The menu locks its buttons the moment one answers.
+  co_await TapAnswered(menu_->_gameButtonList[std::size_t(buttonIndex)], [] { return !ui::MenuAnimation::_areButtonsEnabled; },
+                       "the " + name + " button");
   co_await WaitFor(
       [&] {
         screen_ = engine.FindObjectOfType<ui::LevelScreen>();
@@ -202,7 +220,9 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
     co_await TurnPage(*screen, name, scroller->CurrentPage() < page);
   if (Failed() || !screen) co_return;
   engine::Log::Info("demo: {} level {}", name, first);
-  co_await pointer_->Tap(DemoPointer::CenterOf(screen->levelItems[std::size_t(first - 1)]->Owner()));
+  // A tile that answers plays its zoom and holds the screen's touches until its level starts.
+  co_await TapAnswered(&screen->levelItems[std::size_t(first - 1)]->Owner(), [screen] { return !screen || screen->_isTouchDisabled; },
+                       fmt::format("the tile of {} level {}", name, first));
   engine::Ref<engine::Component> handler = HandlerOf(game);
   co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
                    fmt::format("the {} game after tapping level {}", name, first));

@@ -59,6 +59,11 @@ class DemoPlayer : public engine::Component {
   engine::Routine PageThrough(ui::LevelScreen& screen, const std::string& game);
   /// Taps the arrow that leads on (`forward`) or back and waits for that page.
   engine::Routine TurnPage(ui::LevelScreen& screen, const std::string& game, bool forward);
+  /// Taps the centre of `target` until the game answers (`answered` holds within a second), at most
+  /// twice: a tap the game never saw whole (the press taken away before it was let go, as when another
+  /// window takes the focus) is tried again, as a child would, with a line naming what was under the
+  /// finger. A second unanswered tap is left to the caller's wait, which says where it got stuck.
+  engine::Routine TapAnswered(engine::Ref<engine::SceneObject> target, std::function<bool()> answered, std::string what);
   /// Waits until `done` holds, at most `seconds` of game time; else stuck at `what`.
   engine::Routine WaitFor(std::function<bool()> done, float seconds, std::string what);
   void Stuck(std::string what);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
 #include "game/save/level_status_controller.h"
 #include "game/save/save_manager.h"
 #include "game/shell/base/game_type.h"
@@ -59,6 +60,28 @@ TEST_F(DemoPlayerTest, AGameThatStopsAnsweringLeavesItStuckSayingWhere) {
   EXPECT_EQ(player.GetState(), demo::DemoPlayer::State::Stuck);
   EXPECT_EQ(player.Where(), "the putin level screen after its button");
   EXPECT_TRUE(log.Contains("demo: stuck at the putin level screen after its button"));
+}
+
+TEST_F(DemoPlayerTest, ATapTheGameNeverSawWholeIsTriedAgain) {
+  // The system takes the first press away before it is let go (another window took the focus), at the
+  // menu's game button and then at the level's tile: each is tapped again and the plan goes on.
+  auto& player = Player({}, "jigsaw:1-1");
+  struct Step {
+    const char* line;  // the demo's line just before its tap
+    const char* what;
+  };
+  for (const Step& step : {Step{"demo: jigsaw button", "the jigsaw button"}, Step{"demo: jigsaw level 1", "the tile of jigsaw level 1"}}) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains(step.line); }, 20));
+    ASSERT_TRUE(StepUntil([&] { return engine::Input::GetMouseButton(0); }, 1)) << "the demo's press";
+    Pointer().Queue({.type = engine::InputEventType::PointerCancel, .source = engine::PointerSource::Touch});
+    ASSERT_TRUE(StepUntil([&] { return log.Contains(std::string("demo: ") + step.what + " did not answer a tap"); }, 2));
+    EXPECT_EQ(player.GetState(), demo::DemoPlayer::State::Running);
+  }
+  EXPECT_TRUE(log.Contains("tapping again"));
+  RunWhile(player, 60);
+  ASSERT_EQ(player.GetState(), demo::DemoPlayer::State::Done) << player.Where();
+  EXPECT_EQ(save::SaveManager::NumberOfCompletes(shell::Jigsaw, 1), 1);
 }
 
 TEST_F(DemoPlayerTest, AJigsawPlanSolvesItsLevelsByTouchAndTheGameMovesOn) {
