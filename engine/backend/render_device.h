@@ -48,9 +48,37 @@ class RenderDevice {
   virtual bool BeginTarget(int width, int height) = 0;
   /// Copies the offscreen target into `into` (resized to match by the caller) and draws to the output again.
   virtual void EndTarget(Texture& into) = 0;
-  /// Copies `texture` (its pixels at hand) to the device ahead of its first draw, so that a screen shown
-  /// soon does not pay for its uploads in the frame it appears; a device without copies ignores it.
-  virtual void Prepare(Texture& texture) { (void)texture; }
+  /// True when the device can keep layers now: pictures of the output's size composed on the device once
+  /// (a frame's still parts) and copied back each texel on its pixel.
+  virtual bool LayersUsable() const { return false; }
+  /// Draws into layer `slot` (0 or 1) instead of the output, until EndLayer; Begin clears it. False when
+  /// the device keeps no layers.
+  virtual bool BeginLayer(int slot) {
+    (void)slot;
+    return false;
+  }
+  /// Draws to the output again.
+  virtual void EndLayer() {}
+  /// Layer `slot`'s pixels, bottom row first (premultiplied as composed); null when it holds none.
+  virtual std::shared_ptr<Texture> ReadLayer(int slot) {
+    (void)slot;
+    return nullptr;
+  }
+  /// Lets layer `slot`'s picture go.
+  virtual void DropLayer(int slot) { (void)slot; }
+  /// Copies layer `slot` onto the output within the current clip: in place of what is there (`over` false,
+  /// a layer composed on an opaque clear) or over it (`over` true, a layer composed on a transparent one).
+  virtual void DrawLayer(int slot, bool over) {
+    (void)slot;
+    (void)over;
+  }
+  /// Copies `texture` to the device ahead of its first draw, so that a screen shown soon does not pay for
+  /// its uploads in the frame it appears. A large picture read from its file goes up a few bands a call;
+  /// true once the device's copy is whole (at once on a device without copies).
+  virtual bool Prepare(Texture& texture) {
+    (void)texture;
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/gfx/frame_record.h"
 
+#include "engine/gfx/layer_areas.h"
+
 #include <algorithm>
 #include <span>
 #include <cmath>
@@ -89,16 +91,7 @@ FrameMotion FrameRecord::MotionFrom(const FrameRecord& earlier, float slowPixels
 
 void FrameRecord::Replay(RenderDevice& device) const {
   device.Begin(clear_);
-  for (const Call& c : calls_) {
-    switch (c.kind) {
-      case Call::Kind::Clip: device.SetClip(&c.clip); break;
-      case Call::Kind::NoClip: device.SetClip(nullptr); break;
-      case Call::Kind::Draw:
-        device.Draw(c.texture, std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
-                    std::span(indices_).subspan(c.firstIndex, c.indexCount));
-        break;
-    }
-  }
+  ReplayCalls(device, 0, calls_.size());
 }
 
 Rect FrameRecord::BoundsOf(const Call& draw) const {
@@ -261,18 +254,34 @@ int FrameRecord::HoldCreep(const FrameRecord& shown, const FrameRecord& previous
 }
 
 void FrameRecord::ReplayWithin(RenderDevice& device, const std::vector<Rect>& areas) const {
+  ReplayAreas(device, areas, 0, calls_.size(), false);
+}
+
+void FrameRecord::ReplayWithinOverLayer(RenderDevice& device, const std::vector<Rect>& areas, std::size_t first) const {
+  ReplayAreas(device, areas, first, calls_.size(), true);
+}
+
+void FrameRecord::ReplayAreas(RenderDevice& device, const std::vector<Rect>& areas, std::size_t first,
+                              std::size_t last, bool fromLayer) const {
   const Color32 clear = ToColor32(clear_);
   const int quadIndices[] = {0, 1, 2, 0, 2, 3};
+  const Call lead = ClipBefore(first);
   for (const Rect& area : areas) {
     device.SetClip(&area);
-    // An opaque fill of the clear colour is the clear, within the area.
-    const RenderVertex quad[] = {{area.Min(), clear, {}},
-                                 {{area.x, area.y + area.height}, clear, {}},
-                                 {area.Max(), clear, {}},
-                                 {{area.x + area.width, area.y}, clear, {}}};
-    device.Draw(nullptr, quad, quadIndices);
-    Rect clip = area;
-    for (const Call& c : calls_) {
+    if (fromLayer) {
+      device.DrawLayer(0, false);
+    } else {
+      // An opaque fill of the clear colour is the clear, within the area.
+      const RenderVertex quad[] = {{area.Min(), clear, {}},
+                                   {{area.x, area.y + area.height}, clear, {}},
+                                   {area.Max(), clear, {}},
+                                   {{area.x + area.width, area.y}, clear, {}}};
+      device.Draw(nullptr, quad, quadIndices);
+    }
+    Rect clip = lead.kind == Call::Kind::Clip ? ChangedAreas::Intersect(lead.clip, area) : area;
+    device.SetClip(&clip);
+    for (std::size_t i = first; i < std::min(last, calls_.size()); ++i) {
+      const Call& c = calls_[i];
       switch (c.kind) {
         case Call::Kind::Clip:
           clip = ChangedAreas::Intersect(c.clip, area);
@@ -293,6 +302,150 @@ void FrameRecord::ReplayWithin(RenderDevice& device, const std::vector<Rect>& ar
     }
   }
   device.SetClip(nullptr);
+}
+
+
+bool FrameRecord::SameCall(const Call& a, const FrameRecord& other, const Call& b) const {
+  if (a.kind != b.kind) return false;
+  if (a.kind != Call::Kind::Draw) return a.kind == Call::Kind::NoClip || a.clip == b.clip;
+  if (a.texture != b.texture || a.version != b.version || a.filter != b.filter || a.vertexCount != b.vertexCount ||
+      a.indexCount != b.indexCount)
+    return false;
+  const auto points = std::span(vertices_).subspan(a.firstVertex, a.vertexCount);
+  const auto otherPoints = std::span(other.vertices_).subspan(b.firstVertex, b.vertexCount);
+  return std::equal(points.begin(), points.end(), otherPoints.begin(),
+                    [](const RenderVertex& p, const RenderVertex& q) {
+                      return p.position.x == q.position.x && p.position.y == q.position.y && p.color == q.color &&
+                             p.uv.x == q.uv.x && p.uv.y == q.uv.y;
+                    }) &&
+         std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                    other.indices_.begin() + b.firstIndex);
+}
+
+FrameRecord::Call FrameRecord::ClipBefore(std::size_t at) const {
+  for (std::size_t i = std::min(at, calls_.size()); i > 0; --i)
+    if (calls_[i - 1].kind != Call::Kind::Draw) return calls_[i - 1];
+  return {.kind = Call::Kind::NoClip, .clip = {}, .texture = nullptr, .version = 0, .filter = FilterMode::Point,
+          .firstVertex = 0, .vertexCount = 0, .firstIndex = 0, .indexCount = 0};
+}
+
+std::size_t FrameRecord::SameLeadingCalls(const FrameRecord& other) const {
+  if (!started_ || !other.started_ || !(clear_ == other.clear_) || size_ != other.size_) return 0;
+  std::size_t n = 0;
+  while (n < calls_.size() && n < other.calls_.size() && SameCall(calls_[n], other, other.calls_[n])) ++n;
+  return n;
+}
+
+std::size_t FrameRecord::SameTrailingCalls(const FrameRecord& other, std::size_t first) const {
+  if (!started_ || !other.started_ || !(clear_ == other.clear_) || size_ != other.size_) return 0;
+  std::size_t n = 0;
+  while (n < calls_.size() && calls_.size() - n > first && n < other.calls_.size() &&
+         SameCall(calls_[calls_.size() - 1 - n], other, other.calls_[other.calls_.size() - 1 - n]))
+    ++n;
+  // The first call kept must see the clip it sees in `other`.
+  while (n > 0 && !SameCall(ClipBefore(calls_.size() - n), other, other.ClipBefore(other.calls_.size() - n))) --n;
+  return n;
+}
+
+float FrameRecord::FillShare(std::size_t first, std::size_t last) const {
+  if (size_.x <= 0 || size_.y <= 0) return 0;
+  float pixels = 0;
+  for (const Rect& r : ReachesOf(first, last)) pixels += r.width * r.height;
+  return pixels / (size_.x * size_.y);
+}
+
+std::vector<Rect> FrameRecord::ReachesOf(std::size_t first, std::size_t last) const {
+  const Rect output{0, 0, size_.x, size_.y};
+  Call clip = ClipBefore(first);
+  std::vector<Rect> reaches;
+  for (std::size_t i = first; i < std::min(last, calls_.size()); ++i) {
+    const Call& c = calls_[i];
+    if (c.kind != Call::Kind::Draw) {
+      clip = c;
+      continue;
+    }
+    const Rect within = clip.kind == Call::Kind::Clip ? ChangedAreas::Intersect(clip.clip, output) : output;
+    const Rect reach = ChangedAreas::Intersect(BoundsOf(c), within);
+    if (reach.width > 0 && reach.height > 0) reaches.push_back(reach);
+  }
+  return reaches;
+}
+
+void FrameRecord::Slice(std::size_t first, std::size_t last, FrameRecord& into) const {
+  into.Begin(clear_, size_);
+  last = std::min(last, calls_.size());
+  const Call lead = ClipBefore(first);
+  into.calls_.push_back(lead);
+  for (std::size_t i = first; i < last; ++i) {
+    Call c = calls_[i];
+    if (c.kind == Call::Kind::Draw) {
+      const auto points = std::span(vertices_).subspan(c.firstVertex, c.vertexCount);
+      c.firstVertex = std::uint32_t(into.vertices_.size());
+      c.firstIndex = std::uint32_t(into.indices_.size());
+      into.vertices_.insert(into.vertices_.end(), points.begin(), points.end());
+      into.indices_.insert(into.indices_.end(), indices_.begin() + calls_[i].firstIndex,
+                           indices_.begin() + calls_[i].firstIndex + c.indexCount);
+      ++into.draws_;
+    }
+    into.calls_.push_back(c);
+  }
+  // It holds the textures it names, as every record does.
+  for (const auto& texture : textures_)
+    for (std::size_t i = first; i < last; ++i)
+      if (calls_[i].texture == texture.get()) {
+        into.textures_.push_back(texture);
+        break;
+      }
+}
+
+bool FrameRecord::HoldsSlice(const FrameRecord& slice, std::size_t at, bool toEnd) const {
+  if (!started_ || !slice.started_ || !(clear_ == slice.clear_) || size_ != slice.size_ || slice.calls_.empty())
+    return false;
+  const std::size_t n = slice.calls_.size() - 1;
+  if (at + n > calls_.size() || (toEnd && at + n != calls_.size())) return false;
+  if (!SameCall(ClipBefore(at), slice, slice.calls_[0])) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!SameCall(calls_[at + i], slice, slice.calls_[i + 1])) return false;
+  return true;
+}
+
+void FrameRecord::ReplayOverLayers(RenderDevice& device, std::size_t under, std::size_t over,
+                                   const std::vector<Rect>& overRects, Rect hidden, bool hiddenShown) const {
+  const bool cut = hidden.width > 0 && hidden.height > 0;
+  if (cut) {
+    ReplayAreas(device, LayerAreas::Around({0, 0, size_.x, size_.y}, hidden), under, over, under > 0);
+  } else {
+    if (under > 0) {
+      device.SetClip(nullptr);
+      device.DrawLayer(0, false);
+    } else {
+      device.Begin(clear_);
+    }
+    ReplayCalls(device, under, over);
+  }
+  if (over < calls_.size())
+    for (const Rect& r : overRects)
+      for (const Rect& part : cut && hiddenShown ? LayerAreas::Around(r, hidden) : std::vector<Rect>{r}) {
+        device.SetClip(&part);
+        device.DrawLayer(1, true);
+      }
+  device.SetClip(nullptr);
+}
+
+void FrameRecord::ReplayCalls(RenderDevice& device, std::size_t first, std::size_t last) const {
+  const Call lead = ClipBefore(first);
+  device.SetClip(lead.kind == Call::Kind::Clip ? &lead.clip : nullptr);
+  for (std::size_t i = first; i < std::min(last, calls_.size()); ++i) {
+    const Call& c = calls_[i];
+    switch (c.kind) {
+      case Call::Kind::Clip: device.SetClip(&c.clip); break;
+      case Call::Kind::NoClip: device.SetClip(nullptr); break;
+      case Call::Kind::Draw:
+        device.Draw(c.texture, std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
+                    std::span(indices_).subspan(c.firstIndex, c.indexCount));
+        break;
+    }
+  }
 }
 
 }  // namespace engine

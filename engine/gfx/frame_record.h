@@ -49,6 +49,38 @@ class FrameRecord {
   /// Redraws only `areas` on an output that still holds the frame shown before: each area cleared,
   /// then every call that reaches into it, clipped to it.
   void ReplayWithin(RenderDevice& device, const std::vector<Rect>& areas) const;
+  /// Redraws only `areas` like ReplayWithin, on an output whose layer 0 holds this frame's calls before
+  /// `first` (the still ones underneath): each area is copied from the layer, then every call from `first`
+  /// on that reaches into it is drawn, clipped to it.
+  void ReplayWithinOverLayer(RenderDevice& device, const std::vector<Rect>& areas, std::size_t first) const;
+  /// Draws this frame in full on an output whose layer 0 holds its calls before `under` (none: the clear
+  /// instead) and layer 1 those from `over` on, composed on transparent (the end: none), laid over
+  /// `overRects` only. Where layer 1 is opaque (`hidden`), nothing under it is drawn, and when the output
+  /// already shows layer 1 there (`hiddenShown`), nothing at all.
+  void ReplayOverLayers(RenderDevice& device, std::size_t under, std::size_t over, const std::vector<Rect>& overRects,
+                        Rect hidden, bool hiddenShown) const;
+  /// Sends calls [first, last) to `device`, after the clip in effect at `first`.
+  void ReplayCalls(RenderDevice& device, std::size_t first, std::size_t last) const;
+  /// The clear colour and output size recorded.
+  Color ClearColour() const { return clear_; }
+  Vec2 OutputSize() const { return size_; }
+  /// Calls recorded (clips and draws).
+  std::size_t Calls() const { return calls_.size(); }
+  /// How many calls from the start `other` holds the same (none when the clear or output differ).
+  std::size_t SameLeadingCalls(const FrameRecord& other) const;
+  /// How many calls at the end, none before `first`, `other` holds the same at its end.
+  std::size_t SameTrailingCalls(const FrameRecord& other, std::size_t first) const;
+  /// The output pixels the draws among calls [first, last) cover, each within its clip, as a share of the
+  /// output (overlaps counted as often as drawn).
+  float FillShare(std::size_t first, std::size_t last) const;
+  /// Where each draw among calls [first, last) reaches, within its clip and the output (none: left out).
+  std::vector<Rect> ReachesOf(std::size_t first, std::size_t last) const;
+  /// Keeps calls [first, last) in `into`, led by the clip in effect at `first`, on this frame's clear and
+  /// output: a slice, to be replayed whole.
+  void Slice(std::size_t first, std::size_t last, FrameRecord& into) const;
+  /// True when `slice` (made by Slice) holds exactly this frame's calls from `at` to the end (`toEnd`) or
+  /// to `at` plus its length, the clip in effect at `at` included, on the same clear and output.
+  bool HoldsSlice(const FrameRecord& slice, std::size_t at, bool toEnd) const;
   /// Empties the record: it matches no frame.
   void Clear();
   /// Draw calls recorded.
@@ -66,6 +98,13 @@ class FrameRecord {
   };
   /// The bounds of a draw's points (pixels).
   Rect BoundsOf(const Call& draw) const;
+  /// True when `a` here and `b` in `other` are the same call with the same points, colours and indices.
+  bool SameCall(const Call& a, const FrameRecord& other, const Call& b) const;
+  /// The clip in effect before call `at`: the last clip call before it, or none.
+  Call ClipBefore(std::size_t at) const;
+  /// Redraws `areas` from calls [first, last), each area first cleared or copied from layer 0.
+  void ReplayAreas(RenderDevice& device, const std::vector<Rect>& areas, std::size_t first, std::size_t last,
+                   bool fromLayer) const;
   /// True when the calls line up one for one with `other`'s (same kinds, textures, versions, filters,
   /// vertex and index ranges, the same clear and output): only points, colours and clips may differ.
   bool LinesUpWith(const FrameRecord& other) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/gfx/layer_areas.h"
 #include "engine/gfx/png_codec.h"
 
 namespace engine {
@@ -51,20 +52,117 @@ bool Renderer::SubmitRecorded() {
   const Vec2 size = device_->OutputSize();
   // A partial redraw costs what it covers: only close to the whole screen is clearing and drawing it all
   // as cheap.
-  if (device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.8f) {
-    record_.ReplayWithin(*device_, changed_.Rects());
+  const bool partial =
+      device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.8f;
+  // The still parts under and over what moves are drawn once into layers and copied from there.
+  if (device_->KeepsPicture() && device_->LayersUsable()) ComposeLayers(!partial);
+  else DropLayers();
+  underSent_ = record_.HoldsSlice(under_, 0, false) ? under_.Calls() - 1 : 0;
+  overSent_ = 0;
+  if (partial) {
+    overShown_ = -1;  // drawn from the calls, the picture under layer 1's opaque part may differ in rounding
+    if (underSent_ > 0) record_.ReplayWithinOverLayer(*device_, changed_.Rects(), underSent_);
+    else record_.ReplayWithin(*device_, changed_.Rects());
     pixelsSent_ = int(changed_.ShareOfOutput() * size.x * size.y);
   } else {
-    record_.Replay(*device_);
+    const std::size_t calls = record_.Calls(), over = over_.Calls() > 0 ? over_.Calls() - 1 : 0;
+    if (over > 0 && over <= calls && calls - over >= underSent_ && record_.HoldsSlice(over_, calls - over, true))
+      overSent_ = over;
+    record_.ReplayOverLayers(*device_, underSent_, calls - overSent_, overRects_, overSent_ > 0 ? overHidden_ : Rect{},
+                             overSent_ > 0 && overShown_ == overComposed_);
     pixelsSent_ = int(size.x * size.y);
+    overShown_ = overSent_ > 0 ? overComposed_ : -1;
   }
   std::swap(record_, sent_);
   return true;
 }
 
+namespace {
+// Layers are composed at most this often, so a part that keeps changing costs one extra drawing in so many
+// frames at worst.
+constexpr int kFramesBetweenLayers = 10;
+// A layer is made when it saves at least this share of the output's pixels a frame.
+constexpr float kLayerSaving = 0.25f;
+// The least share of the output an opaque top must hide for what is under it to be cut round it.
+constexpr float kLeastHidden = 0.05f;
+}  // namespace
+
+void Renderer::ComposeLayers(bool drawnInFull) {
+  const std::size_t calls = record_.Calls();
+  if (!record_.HoldsSlice(under_, 0, false)) {
+    under_.Clear();
+    device_->DropLayer(0);
+  }
+  const std::size_t heldOver = over_.Calls() > 0 ? over_.Calls() - 1 : 0;
+  if (heldOver > 0 && (heldOver > calls || !record_.HoldsSlice(over_, calls - heldOver, true))) {
+    over_.Clear();
+    device_->DropLayer(1);
+  }
+  if (++framesSinceLayers_ < kFramesBetweenLayers) return;
+  // The bottom: what has not changed since the frame shown, copied in one screenful instead of drawn.
+  const std::size_t still = record_.SameLeadingCalls(sent_);
+  const std::size_t heldUnder = under_.Calls() > 0 ? under_.Calls() - 1 : 0;
+  if (still > heldUnder && still < calls) {
+    // Copying the layer costs what the clear (or the shorter layer's copy) cost: it saves the draws it holds.
+    if (record_.FillShare(heldUnder, still) >= kLayerSaving) {
+      framesSinceLayers_ = 0;
+      if (device_->BeginLayer(0)) {
+        device_->Begin(record_.ClearColour());
+        record_.ReplayCalls(*device_, 0, still);
+        device_->EndLayer();
+        record_.Slice(0, still, under_);
+      } else {
+        under_.Clear();
+      }
+    }
+  }
+  if (!drawnInFull) return;
+  // The top: what has not changed over what moves, laid over only where it reaches.
+  const std::size_t bottom = under_.Calls() > 0 ? under_.Calls() - 1 : 0;
+  const std::size_t top = record_.SameTrailingCalls(sent_, bottom + 1);
+  const std::size_t heldTop = over_.Calls() > 0 ? over_.Calls() - 1 : 0;
+  if (top <= heldTop) return;
+  auto area = [](const std::vector<Rect>& rects) {
+    float sum = 0;
+    for (const Rect& r : rects) sum += r.width * r.height;
+    return sum;
+  };
+  const std::vector<Rect> rects = LayerAreas::Disjoint(record_.ReachesOf(calls - top, calls));
+  const float output = std::max(1.0f, record_.OutputSize().x * record_.OutputSize().y);
+  const float now = (heldTop > 0 ? area(overRects_) / output : 0.0f) + record_.FillShare(calls - top, calls - heldTop);
+  if (now - area(rects) / output < kLayerSaving) return;
+  framesSinceLayers_ = 0;
+  if (!device_->BeginLayer(1)) {
+    over_.Clear();
+    return;
+  }
+  device_->Begin(Color{0, 0, 0, 0});
+  record_.ReplayCalls(*device_, calls - top, calls);
+  device_->EndLayer();
+  record_.Slice(calls - top, calls, over_);
+  ++overComposed_;
+  overRects_ = rects;
+  // Where the top is opaque, what lies under it need not be drawn at all; a sliver is not worth the cuts.
+  overHidden_ = {};
+  if (auto pixels = device_->ReadLayer(1))
+    for (const Rect& r : rects) {
+      const Rect hidden = LayerAreas::LargestOpaque(*pixels, r);
+      if (hidden.width * hidden.height >= std::max(kLeastHidden * output, overHidden_.width * overHidden_.height))
+        overHidden_ = hidden;
+    }
+}
+
+void Renderer::DropLayers() {
+  if (under_.Calls() > 0) device_->DropLayer(0);
+  if (over_.Calls() > 0) device_->DropLayer(1);
+  under_.Clear();
+  over_.Clear();
+}
+
 bool Renderer::RedrawSentInFull() {
   if (sent_.Draws() == 0) return false;
   sent_.Replay(*device_);
+  overShown_ = -1;
   return true;
 }
 

@@ -23,7 +23,12 @@ class Renderer {
   explicit Renderer(RenderDevice& device) : device_(&device) {}
 
   RenderDevice& Device() const { return *device_; }
-  void SetDevice(RenderDevice& device) { device_ = &device; }
+  void SetDevice(RenderDevice& device) {
+    device_ = &device;
+    under_.Clear();  // the layers were the old device's
+    over_.Clear();
+    overShown_ = -1;
+  }
   Vec2 OutputSize() const { return device_->OutputSize(); }
 
   /// Starts a frame cleared to `clear`, drawn on the device as it goes.
@@ -39,6 +44,7 @@ class Renderer {
   /// The next recorded frame is sent even if it repeats the last one (the shown picture was lost).
   void ForgetSentFrame() {
     sent_.Clear();
+    overShown_ = -1;
     pacer_.PictureLost();
   }
   /// Draws the last frame sent again, in full (to check a frame redrawn in parts against); false when
@@ -69,9 +75,16 @@ class Renderer {
   int DrawCalls() const { return drawCalls_; }
   /// Output pixels the last sent frame redrew (all of them, or the changed areas').
   int PixelsSent() const { return pixelsSent_; }
+  /// How many calls of the last sent frame came from layer 0 (its still bottom, composed once) and how
+  /// many from layer 1 (its still top); 0: none.
+  std::size_t CallsFromLayers(int slot) const { return slot == 0 ? underSent_ : overSent_; }
 
  private:
   void SetDeviceClip(const Rect* pixels);
+  /// Composes the still bottom and (for a frame drawn in full) the still top of the recorded frame into
+  /// the device's layers when that saves drawing, and lets go of layers the frame no longer holds.
+  void ComposeLayers(bool drawnInFull);
+  void DropLayers();
 
   RenderDevice* device_;
   Affine view_;
@@ -85,6 +98,13 @@ class Renderer {
   FramePacer pacer_;
   ChangedAreas changed_;
   int pixelsSent_ = 0;
+  // What the device's layers hold: slices of an earlier frame (empty: nothing).
+  FrameRecord under_, over_;
+  std::vector<Rect> overRects_;  // where layer 1 is laid over, and where it is opaque
+  Rect overHidden_;
+  int overComposed_ = 0, overShown_ = -1;  // layer 1's compositions; the one the output shows (-1: none)
+  int framesSinceLayers_ = 0;
+  std::size_t underSent_ = 0, overSent_ = 0;
 };
 
 }  // namespace engine

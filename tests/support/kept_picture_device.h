@@ -1,6 +1,7 @@
 // A device whose output keeps its picture between frames, as a window does whose driver copies the
 // picture out when showing it: drawn on the CPU, every pixel clipped exactly, so a frame that redraws
-// only its changed parts can be compared with a full redraw pixel for pixel. Slow: for small outputs.
+// only its changed parts can be compared with a full redraw pixel for pixel; it keeps layers as a GPU does.
+// Slow: for small outputs.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/backend/null/triangle_rasterizer.h"
 #include "engine/backend/render_device.h"
+#include "engine/gfx/pixel_ops.h"
 
 namespace testing_support {
 
@@ -27,7 +29,7 @@ class KeptPictureDevice : public engine::RenderDevice {
     clip_ = {0, 0, width, height};
   }
   void Begin(engine::Color clear) override {
-    auto& pixels = target_ ? targetPixels_ : output_;
+    auto& pixels = layer_ >= 0 ? layers_[layer_] : target_ ? targetPixels_ : output_;
     std::fill(pixels.begin(), pixels.end(), engine::ToColor32(clear));
     SetClip(nullptr);
   }
@@ -44,7 +46,9 @@ class KeptPictureDevice : public engine::RenderDevice {
   void Draw(engine::Texture* texture, std::span<const engine::RenderVertex> vertices,
             std::span<const int> indices) override {
     const engine::Texture* drawn = texture ? &Uploaded(*texture) : nullptr;
-    if (target_)
+    if (layer_ >= 0)
+      engine::TriangleRasterizer::Draw({layers_[layer_].data(), width_, height_}, drawn, vertices, indices, clip_);
+    else if (target_)
       engine::TriangleRasterizer::Draw({targetPixels_.data(), targetWidth_, targetHeight_}, drawn, vertices, indices,
                                        clip_);
     else
@@ -59,6 +63,45 @@ class KeptPictureDevice : public engine::RenderDevice {
     out->Apply();
     return out;
   }
+  // Layers of the output's size, composed and laid over exactly as drawn (straight alpha, as every draw).
+  bool LayersUsable() const override { return layersUsable && !target_ && layer_ < 0; }
+  bool BeginLayer(int slot) override {
+    if (!LayersUsable() || slot < 0 || slot > 1) return false;
+    layers_[slot].assign(output_.size(), engine::Color32{});
+    layer_ = slot;
+    clip_ = {0, 0, width_, height_};
+    return true;
+  }
+  void EndLayer() override {
+    layer_ = -1;
+    SetClip(nullptr);
+  }
+  void DrawLayer(int slot, bool over) override {
+    if (slot < 0 || slot > 1 || layers_[slot].size() != output_.size()) return;
+    ++layerCopies;
+    const int x0 = std::max(0, clip_.x), y0 = std::max(0, clip_.y);
+    const int x1 = std::min(width_, clip_.x + clip_.width), y1 = std::min(height_, clip_.y + clip_.height);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const std::size_t i = std::size_t(y) * std::size_t(width_) + std::size_t(x);
+        output_[i] = over ? engine::PixelOps::BlendOver(output_[i], layers_[slot][i]) : layers_[slot][i];
+      }
+  }
+  void DropLayer(int slot) override {
+    if (slot >= 0 && slot <= 1) layers_[slot].clear();
+  }
+  std::shared_ptr<engine::Texture> ReadLayer(int slot) override {
+    if (slot < 0 || slot > 1 || layers_[slot].size() != output_.size()) return nullptr;
+    auto out = std::make_shared<engine::Texture>(width_, height_);
+    out->SetPixels(layers_[slot]);
+    out->Apply();
+    return out;
+  }
+  /// Whether the device offers layers (a test turns them off to compare).
+  bool layersUsable = true;
+  /// Layer copies laid on the output so far.
+  int layerCopies = 0;
+
   bool BeginTarget(int width, int height) override {
     if (width <= 0 || height <= 0) return false;
     target_ = true;
@@ -103,6 +146,8 @@ class KeptPictureDevice : public engine::RenderDevice {
 
   int width_ = 0, height_ = 0;
   std::vector<engine::Color32> output_;
+  int layer_ = -1;
+  std::vector<engine::Color32> layers_[2];
   bool target_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   std::vector<engine::Color32> targetPixels_;
