@@ -70,6 +70,15 @@ class RealGameFixture : public UiFixture {
     return up ? screen : nullptr;
   }
 
+  /// Taps the menu button of `game` and steps until its level screen shows its first tile; null when there
+  /// is no such button or the screen never came.
+  ui::LevelScreen* OpenLevelScreen(ui::MenuAnimation& menu, int game) {
+    engine::SceneObject* button = MenuButtonOf(menu, game);
+    if (!button) return nullptr;
+    Tap(*button);
+    return WaitForLevelScreen(game);
+  }
+
   /// A finger's swipe from `from` to `to` (pixels) in 15 frames.
   void Swipe(engine::Vec2 from, engine::Vec2 to) {
     Pointer().PressAt(from, engine::PointerSource::Touch);

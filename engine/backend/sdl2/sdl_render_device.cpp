@@ -25,6 +25,12 @@ struct TextureData : DeviceCopy {
 
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 
+// Composed on transparent, a layer holds premultiplied colour (see EndTarget): it is laid over as such.
+SDL_BlendMode LayerOverBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 // SDL's software rasteriser interpolates texture coordinates in fixed point and draws garbage once a
 // triangle spans a few hundred pixels or texels (a turned backdrop larger than the screen). Cutting every
 // triangle of a draw into the same n x n grid keeps every edge short and the picture exact (the mapping is
@@ -172,6 +178,8 @@ void SdlRenderDevice::PresentWindow() {
 SdlRenderDevice::~SdlRenderDevice() {
   alive_.reset();  // textures still holding copies must not free them after the renderer
   if (target_) SDL_DestroyTexture(target_);
+  for (Layer& layer : layers_)
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -212,14 +220,18 @@ void SdlRenderDevice::SetOutputSize(int width, int height) {
   SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
-float SdlRenderDevice::TargetHeight() const { return targetActive_ ? float(targetHeight_) : OutputSize().y; }
+float SdlRenderDevice::TargetHeight() const {
+  if (activeLayer_ >= 0) return float(layers_[activeLayer_].height);
+  return targetActive_ ? float(targetHeight_) : OutputSize().y;
+}
 
 void SdlRenderDevice::Begin(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   // A target holds premultiplied colour while it is drawn (see EndTarget): so does its clear colour.
-  Color32 c = ToColor32(targetActive_ ? Color{clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a} : clear);
+  const bool offscreen = targetActive_ || activeLayer_ >= 0;
+  Color32 c = ToColor32(offscreen ? Color{clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a} : clear);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (!surface_ && !targetActive_) {
+  if (!surface_ && !offscreen) {
     // A window: the bars around the letterboxed picture are black, the picture itself the clear colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -467,6 +479,67 @@ void SdlRenderDevice::EndTarget(Texture& into) {
     into.SetPixels(pixels->Pixels());
     into.Apply();
   }
+}
+
+bool SdlRenderDevice::LayersUsable() const {
+  // A layer is copied back texel for texel: only onto an unscaled window (the headless output draws whole
+  // frames anyway).
+  if (surface_ || targetActive_ || activeLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  return scaleX == 1 && scaleY == 1;
+}
+
+bool SdlRenderDevice::BeginLayer(int slot) {
+  if (slot < 0 || slot > 1 || !LayersUsable()) return false;
+  const Vec2 size = OutputSize();
+  const int w = int(size.x), h = int(size.y);
+  Layer& layer = layers_[slot];
+  if (!layer.texture || layer.width != w || layer.height != h) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer = {};
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return false;
+    // A renderer without the blend a layer is laid over with keeps no layers.
+    if (SDL_SetTextureBlendMode(texture, LayerOverBlend()) != 0 || SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) != 0) {
+      SDL_DestroyTexture(texture);
+      return false;
+    }
+    layer = {texture, w, h};
+  }
+  if (SDL_SetRenderTarget(renderer_, layer.texture) != 0) return false;
+  activeLayer_ = slot;
+  return true;
+}
+
+void SdlRenderDevice::EndLayer() {
+  if (activeLayer_ < 0) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  activeLayer_ = -1;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderDevice::DrawLayer(int slot, bool over) {
+  if (slot < 0 || slot > 1 || activeLayer_ >= 0 || !layers_[slot].texture) return;
+  SDL_Texture* texture = layers_[slot].texture;
+  // Each copy takes the blend mode the texture has when it is queued.
+  SDL_SetTextureBlendMode(texture, over ? LayerOverBlend() : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::ReadLayer(int slot) {
+  if (slot < 0 || slot > 1 || activeLayer_ >= 0 || !layers_[slot].texture) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, layers_[slot].texture) != 0) return nullptr;
+  auto pixels = Read(layers_[slot].width, layers_[slot].height);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return pixels;
+}
+
+void SdlRenderDevice::DropLayer(int slot) {
+  if (slot < 0 || slot > 1 || slot == activeLayer_ || !layers_[slot].texture) return;
+  SDL_DestroyTexture(layers_[slot].texture);
+  layers_[slot] = {};
 }
 
 std::unique_ptr<RenderDevice> CreateSoftwareDevice(int width, int height) {

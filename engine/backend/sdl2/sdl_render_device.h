@@ -30,6 +30,12 @@ class SdlRenderDevice : public RenderDevice {
   bool BeginTarget(int width, int height) override;
   void EndTarget(Texture& into) override;
   void Prepare(Texture& texture) override { Upload(texture); }
+  bool LayersUsable() const override;
+  bool BeginLayer(int slot) override;
+  void EndLayer() override;
+  void DrawLayer(int slot, bool over) override;
+  void DropLayer(int slot) override;
+  std::shared_ptr<Texture> ReadLayer(int slot) override;
 
  private:
   SDL_Texture* Upload(Texture& texture);
@@ -50,6 +56,13 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* target_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool targetActive_ = false;
+  /// A layer: a target texture of the output's size, copied back one-to-one.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  Layer layers_[2];
+  int activeLayer_ = -1;
   bool keepsPicture_ = false;
   bool probePending_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures check it before freeing

@@ -6,18 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/gfx/renderer.h"
 #include "tests/support/kept_picture_device.h"
+#include "tests/support/shown_null_window.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using testing_support::LargestDifference;
 
 constexpr engine::Vec2 kOutput{160, 90};
 
@@ -39,16 +40,6 @@ engine::UiMesh Quad(std::shared_ptr<engine::Texture> texture, Rect local) {
   return mesh;
 }
 
-// The largest difference of any channel between two pictures.
-int LargestDifference(const engine::Texture& a, const engine::Texture& b) {
-  int most = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) {
-      const engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-      most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-    }
-  return most;
-}
 
 class RendererLayersTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // On SDL's OpenGL renderer (llvmpipe here, through the offscreen driver), a picture copied one texel to
 // one pixel is sampled nearest, which llvmpipe fills in less than half the time: it must still show every
-// texel in its own place, and a picture drawn larger must still be smoothed.
+// texel in its own place, and a picture drawn larger must still be smoothed. Layers, composed once and
+// copied back the same way, must show what their draws show drawn directly.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/sdl2/sdl_render_device.h"
+#include "tests/support/shown_null_window.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ class GlCopyTest : public ::testing::Test {
     device->Draw(&picture, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
     device->Present();
     return device->ReadPixels();
+  }
+
+  // Draws `picture` tinted over the pixels [x0, x1) x [y0, y1) (y up), tilted by `turn` degrees.
+  void Put(Texture& picture, float x0, float y0, float x1, float y1, Color32 tint, float turn = 0) {
+    const engine::Affine around = engine::Affine::Translate({(x0 + x1) / 2, (y0 + y1) / 2}) *
+                                  engine::Affine::Rotate(turn) *
+                                  engine::Affine::Translate({-(x0 + x1) / 2, -(y0 + y1) / 2});
+    const std::vector<engine::RenderVertex> quad{{around.Apply({x0, y0}), tint, {0, 0}},
+                                                 {around.Apply({x0, y1}), tint, {0, 1}},
+                                                 {around.Apply({x1, y1}), tint, {1, 1}},
+                                                 {around.Apply({x1, y0}), tint, {1, 0}}};
+    device->Draw(&picture, quad, std::vector<int>{0, 1, 2, 0, 2, 3});
   }
 
   SDL_Window* window = nullptr;
@@ -89,6 +103,49 @@ TEST_F(GlCopyTest, APictureDrawnLargerIsStillSmoothed) {
   auto copy = Show(picture, 10, 10, 12, 11);
   EXPECT_EQ(copy->GetPixel(10, 10), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(copy->GetPixel(11, 10), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(GlCopyTest, LayersCopiedBackShowWhatTheirDrawsShowDrawnDirectly) {
+  if (!device->LayersUsable()) GTEST_SKIP() << "this renderer keeps no layers";
+  Texture backdrop = Noise(64, 32), picture = Noise(24, 16);
+  for (Color32& p : picture.Pixels()) p.a = Uint8(p.r / 2 + 60);  // see-through, unevenly
+  picture.MarkRowsDirty(0, 15);
+  picture.Apply();
+  const Color32 white{255, 255, 255, 255}, faint{255, 255, 255, 150};
+  const engine::Color clear{0.2f, 0.3f, 0.4f, 1};
+  auto bottom = [&] {
+    Put(backdrop, 0, 0, 64, 32, white);
+    Put(picture, 5, 3, 45, 28, faint, 20);
+  };
+  auto top = [&] { Put(picture, 20, 6, 60, 30, white, -10); };
+  device->Begin(clear);
+  bottom();
+  device->Present();
+  auto directBottom = device->ReadPixels();
+  top();
+  device->Present();
+  auto direct = device->ReadPixels();
+
+  ASSERT_TRUE(device->BeginLayer(0));
+  device->Begin(clear);
+  bottom();
+  device->EndLayer();
+  ASSERT_TRUE(device->BeginLayer(1));
+  device->Begin({0, 0, 0, 0});
+  top();
+  device->EndLayer();
+  device->Begin({1, 0, 1, 1});  // whatever the output held before
+  device->DrawLayer(0, false);
+  device->Present();
+  auto fromBottom = device->ReadPixels();
+  device->DrawLayer(1, true);
+  device->Present();
+  auto fromLayers = device->ReadPixels();
+  ASSERT_TRUE(directBottom && direct && fromBottom && fromLayers);
+  EXPECT_EQ(testing_support::LargestDifference(*fromBottom, *directBottom), 0) << "an opaque layer copies back exactly";
+  // Composed on transparent, a see-through pixel of the top rounds once more than drawn directly.
+  EXPECT_LE(testing_support::LargestDifference(*fromLayers, *direct), 2) << "a layer laid over looks like its draws";
+  EXPECT_GT(testing_support::LargestDifference(*fromLayers, *fromBottom), 20) << "the top layer was laid over at all";
 }
 
 }  // namespace
