@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl2/no_session_bus_launch.h"
 #include "engine/backend/sdl2/sdl_backends.h"
 #include "engine/backend/sdl2/sdl_render_device.h"
 #include "engine/core/log.h"
@@ -165,7 +166,12 @@ void SdlWindow::SetTextInput(bool active) {
 }
 
 std::optional<WindowBackends> OpenWindow(const WindowOptions& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool videoStarted = false;
+  {
+    const NoSessionBusLaunch noBusLaunch;
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!videoStarted) {
     Log::Error("window: no display ({})", SDL_GetError());
     return std::nullopt;
   }
