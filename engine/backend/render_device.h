@@ -72,9 +72,13 @@ class RenderDevice {
     (void)slot;
     (void)over;
   }
-  /// Copies `texture` (its pixels at hand) to the device ahead of its first draw, so that a screen shown
-  /// soon does not pay for its uploads in the frame it appears; a device without copies ignores it.
-  virtual void Prepare(Texture& texture) { (void)texture; }
+  /// Copies `texture` to the device ahead of its first draw, so that a screen shown soon does not pay for
+  /// its uploads in the frame it appears. A large picture read from its file goes up a few bands a call;
+  /// true once the device's copy is whole (at once on a device without copies).
+  virtual bool Prepare(Texture& texture) {
+    (void)texture;
+    return true;
+  }
 };
 
 }  // namespace engine

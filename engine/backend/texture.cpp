@@ -42,6 +42,7 @@ void Texture::EnsurePixels() const {
 void Texture::Own() {
   EnsurePixels();
   source_.reset();
+  rows_.reset();
   alphaMask_.clear();
 }
 
@@ -111,6 +112,7 @@ void Texture::SetPixels(std::span<const Color32> pixels) {
   PLAYROOM_ASSERT(pixels.size() == std::size_t(width_) * std::size_t(height_),
                   "SetPixels needs exactly Width() * Height() pixels");
   source_.reset();
+  rows_.reset();
   alphaMask_.clear();
   pixels_.assign(pixels.begin(), pixels.end());
   MarkRowsDirty(0, height_ - 1);
@@ -145,6 +147,11 @@ bool Texture::ReleasePixels() const {
 void Texture::AdoptPixels(std::vector<Color32> pixels) {
   if (!pixels_.empty() || pixels.size() != std::size_t(width_) * std::size_t(height_)) return;
   pixels_ = std::move(pixels);
+}
+
+std::unique_ptr<Texture::RowReader> Texture::ReadRows() const {
+  if (!CanReadRows()) return nullptr;
+  return (*rows_)();
 }
 
 std::uint64_t Texture::RestoreCount() { return gTexturePixelRestores; }

@@ -86,6 +86,23 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// How many times a reader needed dropped pixels back (all textures, this run).
   static std::uint64_t RestoreCount();
 
+  /// Reads a picture's rows from the top down a band at a time (a file's order), never holding it whole.
+  class RowReader {
+   public:
+    virtual ~RowReader() = default;
+    /// Fills `rows` with the next whole rows (Width() pixels each), top row first; false (logged) when
+    /// the file no longer decodes.
+    virtual bool Read(std::span<Color32> rows) = 0;
+  };
+  using RowSource = std::function<std::unique_ptr<RowReader>()>;
+  /// Lets a device upload the picture from its file a band at a time, so its whole pixels are never in
+  /// memory beside the device's copy (a large picture from a file; dropped once the texture is written).
+  void SetRowSource(std::shared_ptr<const RowSource> rows) { rows_ = std::move(rows); }
+  /// Whether ReadRows would give a reader: the CPU pixels are not in memory and the file can stream them.
+  bool CanReadRows() const { return rows_ && pixels_.empty(); }
+  /// A reader of the rows from the top (null when CanReadRows is false or the file cannot be opened).
+  std::unique_ptr<RowReader> ReadRows() const;
+
   /// Where dropped pixels come back from (null: the texture keeps its own). The pictures images show
   /// are read back on a worker ahead of their showing: their sources touch nothing the main thread owns.
   const std::shared_ptr<const PixelSource>& Source() const { return source_; }
@@ -113,6 +130,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable std::vector<Color32> pixels_;
   mutable std::vector<std::uint8_t> alphaMask_;
   std::shared_ptr<const PixelSource> source_;
+  std::shared_ptr<const RowSource> rows_;
   mutable bool released_ = false;
   PixelRect pending_;
   PixelRect upload_;

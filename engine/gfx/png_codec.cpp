@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +83,101 @@ std::vector<Color32> ReadPngPixels(const std::filesystem::path& file, int width,
   }
   return DecodePngPixels(*bytes, width, height, file.string());
 }
+
+// A picture's rows from the top, read with libpng's row by row interface, so a device can upload a large
+// picture a band at a time. Only for the plain case the whole-picture decode reads as a copy (8-bit RGBA,
+// not interlaced, no gamma of its own): anything else opens as null and takes the whole decode.
+class PngRows : public Texture::RowReader {
+ public:
+  static std::unique_ptr<PngRows> Open(const std::filesystem::path& file, int width, int height) {
+    std::optional<std::vector<unsigned char>> bytes = FileReader::ReadAll(file);
+    if (!bytes) {
+      Log::Error("PNG {} cannot be opened", file.string());
+      return nullptr;
+    }
+    auto rows = std::unique_ptr<PngRows>(new PngRows(file.string(), std::move(*bytes)));
+    if (!rows->Begin(width, height)) return nullptr;
+    return rows;
+  }
+  ~PngRows() override { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+
+  bool Read(std::span<Color32> rows) override {
+    if (failed_ || width_ <= 0) return false;
+    const std::size_t count = rows.size() / std::size_t(width_);
+    if (count > std::size_t(height_ - done_) || !ReadRowsInto(rows.data(), int(count))) {
+      if (!failed_) Log::Error("PNG {} does not decode: it has no more rows", what_);
+      failed_ = true;
+      return false;
+    }
+    done_ += int(count);
+    return true;
+  }
+
+ private:
+  PngRows(std::string what, std::vector<unsigned char> bytes) : what_(std::move(what)), bytes_(std::move(bytes)) {}
+
+  static void OnError(png_structp png, png_const_charp message) {
+    auto* self = static_cast<PngRows*>(png_get_error_ptr(png));
+    Log::Error("PNG {} does not decode: {}", self->what_, message);
+    self->failed_ = true;
+    png_longjmp(png, 1);
+  }
+  static void OnWarning(png_structp, png_const_charp) {}
+  static void OnRead(png_structp png, png_bytep into, png_size_t length) {
+    auto* self = static_cast<PngRows*>(png_get_io_ptr(png));
+    if (length > self->bytes_.size() - self->at_) png_error(png, "the file ends early");
+    std::memcpy(into, self->bytes_.data() + self->at_, length);
+    self->at_ += length;
+  }
+
+  bool Begin(int width, int height) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+    if (!png_) return false;
+    info_ = png_create_info_struct(png_);
+    if (!info_) return false;
+    return ReadHeader(width, height);
+  }
+  // No C++ object lives in the frames libpng may jump out of.
+  bool ReadHeader(int width, int height) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, this, OnRead);
+    png_read_info(png_, info_);
+    const bool plain = png_get_image_width(png_, info_) == png_uint_32(width) &&
+                       png_get_image_height(png_, info_) == png_uint_32(height) &&
+                       png_get_bit_depth(png_, info_) == 8 && png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGBA &&
+                       png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE &&
+                       !png_get_valid(png_, info_, PNG_INFO_iCCP) && SrgbGamma();
+    width_ = width;
+    height_ = height;
+    return plain;
+  }
+  // A file's gamma other than sRGB's (which an sRGB chunk implies) is converted by the whole decode.
+  bool SrgbGamma() const {
+    png_fixed_point gamma = 0;
+    if (!png_get_gAMA_fixed(png_, info_, &gamma)) return true;
+    constexpr png_fixed_point kSrgbFileGamma = 45455;  // 1 / 2.2, as the file states it
+    return std::abs(gamma - kSrgbFileGamma) <= 500;
+  }
+  bool ReadRowsInto(Color32* into, int count) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    for (int i = 0; i < count; ++i) png_read_row(png_, reinterpret_cast<png_bytep>(into + std::size_t(i) * width_), nullptr);
+    return true;
+  }
+
+  std::string what_;
+  std::vector<unsigned char> bytes_;
+  std::size_t at_ = 0;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  int width_ = 0, height_ = 0, done_ = 0;
+  bool failed_ = false;
+};
+
+// Held decodes of pictures this large are not made at all: the device uploads them from their file a
+// band at a time (Texture::ReadRows), so the whole pixels never sit beside the device's copy.
+constexpr std::int64_t kRowUploadPixels = 1 << 20;
 
 // One picture being decoded off the main thread. Whoever comes first decodes it — the worker, or a
 // main-thread reader that cannot wait (the job may not have started) — and a reader that finds the
@@ -160,6 +256,14 @@ PngWorkerDecodes& WorkerDecodes() {
 
 std::shared_ptr<Texture> LoadOnWorker(const std::filesystem::path& file, std::vector<unsigned char> bytes,
                                       int width, int height, bool held) {
+  if (held && std::int64_t(width) * height >= kRowUploadPixels) {
+    auto texture = std::make_shared<Texture>(
+        width, height, std::make_shared<const Texture::PixelSource>([file](int w, int h) { return ReadPngPixels(file, w, h); }));
+    texture->SetRowSource(std::make_shared<const Texture::RowSource>(
+        [file, width, height]() -> std::unique_ptr<Texture::RowReader> { return PngRows::Open(file, width, height); }));
+    texture->name = file.stem().string();
+    return texture;
+  }
   auto pending = std::make_shared<PngPendingDecode>(file, std::move(bytes), width, height);
   auto source = std::make_shared<const Texture::PixelSource>([pending](int, int) { return pending->Take(); });
   auto texture = std::make_shared<Texture>(width, height, std::move(source));

@@ -46,12 +46,13 @@ void PictureWarmUp::Step() {
       it = pictures_.erase(it);
       continue;
     }
-    if (!texture->HasPixels()) {  // still decoding
+    // A large picture goes up from its file a band at a time; the others wait for their worker's decode.
+    if (!texture->HasPixels() && !texture->CanReadRows()) {
       ++it;
       continue;
     }
-    pictures_.erase(it);
-    display.Device().Prepare(*texture);
+    // A picture going up in bands stays on the list until the device holds all of it.
+    if (display.Device().Prepare(*texture)) pictures_.erase(it);
     return;
   }
 }

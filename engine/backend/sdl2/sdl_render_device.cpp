@@ -18,6 +18,10 @@ struct TextureData : DeviceCopy {
   const void* device = nullptr;
   int width = 0, height = 0;
   int uploadWidth = 0, uploadHeight = 0;  // smaller than width x height for a picture kept at screen size
+  std::unique_ptr<Texture::RowReader> rows;  // a picture going up from its file: the rows still to send
+  int rowsSent = 0;                          // device rows sent
+  std::vector<Color32> window;               // read file rows from windowTop on, for one kept smaller
+  int windowTop = 0;
   ~TextureData() override {
     if (!owner.expired() && texture) SDL_DestroyTexture(texture);
   }
@@ -70,42 +74,93 @@ UploadSize ScreenSizedUpload(const Texture& texture, Vec2 output) {
   return {std::min(w, int(std::ceil(float(w) * scale))), std::min(h, int(std::ceil(float(h) * scale)))};
 }
 
-// Area-averaged resize of bottom-up `src` (w x h) into top-down `dst` (dw x dh, smaller), colour weighted
-// by alpha so transparent pixels do not darken the edges.
-void ShrinkPicture(std::span<const Color32> src, int w, int h, std::vector<Color32>& dst, int dw, int dh) {
-  dst.assign(std::size_t(dw) * std::size_t(dh), Color32{});
+// One row `ty` of an area-averaged resize of a w x h picture to dw x dh into `dst` (dw pixels), colour
+// weighted by alpha so transparent pixels do not darken the edges; `row(sy)` gives source row sy counted
+// from the top. `acc` and `weight` are scratch.
+template <typename RowAt>
+void ShrinkRow(RowAt row, int w, int h, Color32* dst, int dw, int dh, int ty, std::vector<double>& acc,
+               std::vector<double>& weight) {
   const double fx = double(w) / dw, fy = double(h) / dh;
-  std::vector<double> acc(static_cast<std::size_t>(dw) * 4);
-  std::vector<double> weight(static_cast<std::size_t>(dw));
-  for (int ty = 0; ty < dh; ++ty) {
-    std::fill(acc.begin(), acc.end(), 0.0);
-    std::fill(weight.begin(), weight.end(), 0.0);
-    const double y0 = ty * fy, y1 = (ty + 1) * fy;  // source rows counted from the top
-    for (int sy = int(y0); sy < std::min(h, int(std::ceil(y1))); ++sy) {
-      const double wy = std::min(y1, sy + 1.0) - std::max(y0, double(sy));
-      const Color32* row = &src[std::size_t(h - 1 - sy) * std::size_t(w)];
-      for (int tx = 0; tx < dw; ++tx) {
-        const double x0 = tx * fx, x1 = (tx + 1) * fx;
-        for (int sx = int(x0); sx < std::min(w, int(std::ceil(x1))); ++sx) {
-          const double cover = wy * (std::min(x1, sx + 1.0) - std::max(x0, double(sx)));
-          const Color32 c = row[sx];
-          const double a = cover * c.a;
-          acc[std::size_t(tx) * 4 + 0] += a * c.r;
-          acc[std::size_t(tx) * 4 + 1] += a * c.g;
-          acc[std::size_t(tx) * 4 + 2] += a * c.b;
-          acc[std::size_t(tx) * 4 + 3] += a;
-          weight[std::size_t(tx)] += cover;
-        }
+  acc.assign(std::size_t(dw) * 4, 0.0);
+  weight.assign(std::size_t(dw), 0.0);
+  const double y0 = ty * fy, y1 = (ty + 1) * fy;  // source rows counted from the top
+  for (int sy = int(y0); sy < std::min(h, int(std::ceil(y1))); ++sy) {
+    const double wy = std::min(y1, sy + 1.0) - std::max(y0, double(sy));
+    const Color32* source = row(sy);
+    for (int tx = 0; tx < dw; ++tx) {
+      const double x0 = tx * fx, x1 = (tx + 1) * fx;
+      for (int sx = int(x0); sx < std::min(w, int(std::ceil(x1))); ++sx) {
+        const double cover = wy * (std::min(x1, sx + 1.0) - std::max(x0, double(sx)));
+        const Color32 c = source[sx];
+        const double a = cover * c.a;
+        acc[std::size_t(tx) * 4 + 0] += a * c.r;
+        acc[std::size_t(tx) * 4 + 1] += a * c.g;
+        acc[std::size_t(tx) * 4 + 2] += a * c.b;
+        acc[std::size_t(tx) * 4 + 3] += a;
+        weight[std::size_t(tx)] += cover;
       }
     }
-    for (int tx = 0; tx < dw; ++tx) {
-      const double a = acc[std::size_t(tx) * 4 + 3];
-      if (a <= 0 || weight[std::size_t(tx)] <= 0) continue;
-      auto channel = [&](int i) { return Uint8(std::clamp(std::lround(acc[std::size_t(tx) * 4 + i] / a), 0L, 255L)); };
-      dst[std::size_t(ty) * std::size_t(dw) + std::size_t(tx)] = {
-          channel(0), channel(1), channel(2), Uint8(std::clamp(std::lround(a / weight[std::size_t(tx)]), 0L, 255L))};
-    }
   }
+  for (int tx = 0; tx < dw; ++tx) {
+    const double a = acc[std::size_t(tx) * 4 + 3];
+    dst[tx] = {};
+    if (a <= 0 || weight[std::size_t(tx)] <= 0) continue;
+    auto channel = [&](int i) { return Uint8(std::clamp(std::lround(acc[std::size_t(tx) * 4 + i] / a), 0L, 255L)); };
+    dst[tx] = {channel(0), channel(1), channel(2), Uint8(std::clamp(std::lround(a / weight[std::size_t(tx)]), 0L, 255L))};
+  }
+}
+
+// Area-averaged resize of bottom-up `src` (w x h) into top-down `dst` (dw x dh, smaller).
+void ShrinkPicture(std::span<const Color32> src, int w, int h, std::vector<Color32>& dst, int dw, int dh) {
+  dst.assign(std::size_t(dw) * std::size_t(dh), Color32{});
+  std::vector<double> acc, weight;
+  auto row = [&](int sy) { return &src[std::size_t(h - 1 - sy) * std::size_t(w)]; };
+  for (int ty = 0; ty < dh; ++ty) ShrinkRow(row, w, h, &dst[std::size_t(ty) * std::size_t(dw)], dw, dh, ty, acc, weight);
+}
+
+// A large picture from a file goes up a band at a time, read from its file top row first (SDL's order), so
+// its whole pixels are never in memory beside the device's copy; one kept smaller is shrunk as its rows
+// come. Reads up to about `budget` file pixels a call; false when the file stopped decoding (the
+// whole-pixel path then writes all of it).
+bool SendPictureRows(TextureData& data, std::size_t budget, std::vector<Color32>& scratch) {
+  constexpr std::size_t kRowBandPixels = 256 * 1024;
+  const int w = data.width, h = data.height, dw = data.uploadWidth, dh = data.uploadHeight;
+  const int band = std::max(1, int(kRowBandPixels / std::size_t(std::max(w, 1))));
+  scratch.resize(std::size_t(dw) * std::size_t(std::min(band, dh)));
+  std::vector<double> acc, weight;
+  const double fy = double(h) / dh;
+  for (std::size_t read = 0; data.rowsSent < dh && read < budget;) {
+    const int first = data.rowsSent, count = std::min(band, dh - first);
+    if (dw == w && dh == h) {
+      if (!data.rows->Read(std::span(scratch).first(std::size_t(count) * std::size_t(w)))) return false;
+      read += std::size_t(count) * std::size_t(w);
+    } else {
+      for (int ty = first; ty < first + count; ++ty) {
+        // The file rows this device row covers, [top, bottom): the ones above it are done with.
+        const int top = int(ty * fy), bottom = std::min(h, int(std::ceil((ty + 1) * fy)));
+        const std::size_t done = std::size_t(std::max(0, top - data.windowTop)) * std::size_t(w);
+        data.window.erase(data.window.begin(), data.window.begin() + std::ptrdiff_t(std::min(done, data.window.size())));
+        data.windowTop = std::max(data.windowTop, top);
+        const int held = data.windowTop + int(data.window.size() / std::size_t(w));
+        if (held < bottom) {
+          const std::size_t at = data.window.size(), more = std::size_t(bottom - held) * std::size_t(w);
+          data.window.resize(at + more);
+          if (!data.rows->Read(std::span(data.window).subspan(at))) return false;
+          read += more;
+        }
+        auto row = [&](int sy) { return &data.window[std::size_t(sy - data.windowTop) * std::size_t(w)]; };
+        ShrinkRow(row, w, h, &scratch[std::size_t(ty - first) * std::size_t(dw)], dw, dh, ty, acc, weight);
+      }
+    }
+    SDL_Rect rect{0, first, dw, count};
+    SDL_UpdateTexture(data.texture, &rect, scratch.data(), int(sizeof(Color32)) * dw);
+    data.rowsSent += count;
+  }
+  if (data.rowsSent >= dh) {
+    data.rows.reset();
+    std::vector<Color32>().swap(data.window);
+  }
+  return true;
 }
 
 // Edge length in pixels or in texels, whichever is longer.
@@ -257,7 +312,15 @@ void SdlRenderDevice::SetClip(const Rect* pixels) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
+bool SdlRenderDevice::Prepare(Texture& texture) {
+  // A few bands a frame: a screen-sized picture decodes in about as many milliseconds as it has bands.
+  constexpr std::size_t kPrepareRowPixels = 512 * 1024;
+  if (!Upload(texture, kPrepareRowPixels)) return true;  // logged: nothing more to prepare
+  auto data = std::dynamic_pointer_cast<TextureData>(texture.rendererData);
+  return !data || !data->rows;
+}
+
+SDL_Texture* SdlRenderDevice::Upload(Texture& texture, std::size_t rowPixels) {
   auto data = std::dynamic_pointer_cast<TextureData>(texture.rendererData);
   // Only a window shrinks pictures: the headless output stays exact to the texel.
   const UploadSize size = surface_ ? UploadSize{texture.Width(), texture.Height()}
@@ -285,6 +348,13 @@ SDL_Texture* SdlRenderDevice::Upload(Texture& texture) {
   UseScaleMode(data->texture, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   PixelRect area = texture.TakeUploadRect();
   if (fresh) area = {0, 0, texture.Width(), texture.Height()};
+  if (fresh) data->rows = texture.ReadRows();
+  if (data->rows) {
+    // Pixels that came meanwhile (written, or read back for someone) go up whole instead.
+    if (!texture.HasPixels() && SendPictureRows(*data, rowPixels, scratch_)) return data->texture;
+    data->rows.reset();
+    area = {0, 0, texture.Width(), texture.Height()};
+  }
   if (!area.Empty() && (data->uploadWidth != texture.Width() || data->uploadHeight != texture.Height())) {
     // A picture from a file changes only by being replaced, which makes a fresh device copy: all of it.
     std::vector<Color32> shrunk;

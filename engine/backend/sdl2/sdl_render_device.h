@@ -29,7 +29,7 @@ class SdlRenderDevice : public RenderDevice {
   std::shared_ptr<Texture> ReadPixels() override;
   bool BeginTarget(int width, int height) override;
   void EndTarget(Texture& into) override;
-  void Prepare(Texture& texture) override { Upload(texture); }
+  bool Prepare(Texture& texture) override;
   bool LayersUsable() const override;
   bool BeginLayer(int slot) override;
   void EndLayer() override;
@@ -38,7 +38,9 @@ class SdlRenderDevice : public RenderDevice {
   std::shared_ptr<Texture> ReadLayer(int slot) override;
 
  private:
-  SDL_Texture* Upload(Texture& texture);
+  /// The device's copy of `texture`, brought up to date; a picture going up from its file in bands sends
+  /// at most `rowPixels` more of them (the whole rest for a draw).
+  SDL_Texture* Upload(Texture& texture, std::size_t rowPixels = SIZE_MAX);
   bool DrawAsCopy(Texture* texture, SDL_Texture* tex, std::span<const RenderVertex> v, std::span<const int> indices);
   float TargetHeight() const;
   /// Sets how `tex` is sampled, first drawing what was queued with it when that changes.

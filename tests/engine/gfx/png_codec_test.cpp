@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include "engine/core/inline_executor.h"
 #include "engine/core/log.h"
@@ -162,6 +165,48 @@ TEST_F(PngAssetDecodeTest, HeldDecodesReachTheWorkersOnlyOnceReleased) {
   }
   PngCodec::ReleaseHeldDecodes();  // nothing left to hand over
   EXPECT_EQ(jobs->RunPending(), 0);
+}
+
+// A large held picture is not decoded ahead: a device reads it from its file a band of rows at a time,
+// top row first, and gets exactly the pixels of the whole decode (a saved picture, a real backdrop);
+// a file cut short stops with one error line instead of giving rows it does not have.
+TEST_F(PngAssetDecodeTest, ALargeHeldPictureReadsItsRowsFromTheFileAsTheWholeDecodeDoes) {
+  Texture large(1024, 1024);
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1024; ++x)
+      large.SetPixel(x, y, {std::uint8_t(x), std::uint8_t(y), std::uint8_t((x >> 8) * 16 + (y >> 8)), std::uint8_t(255 - x % 7)});
+  ASSERT_TRUE(PngCodec::Save(large, dir / "large.png"));
+  std::filesystem::copy_file(dir / "large.png", dir / "cut.png");
+  std::filesystem::resize_file(dir / "cut.png", std::filesystem::file_size(dir / "large.png") / 2);
+  const std::filesystem::path backdrop = std::filesystem::path(PLAYROOM_RES_DIR) / "UI" / "menu_background.png";
+  for (const std::filesystem::path& file : {dir / "large.png", backdrop, dir / "cut.png"}) {
+    const bool cut = file.filename() == "cut.png";
+    std::shared_ptr<Texture> t;
+    {
+      PngCodec::DecodeScope scope(PngCodec::AssetDecode::OnWorkersWhenReleased);
+      t = PngCodec::LoadAsset(file);
+    }
+    ASSERT_TRUE(t) << file;
+    EXPECT_EQ(PngCodec::PendingDecodes(), 0) << file << ": no decode is queued for it";
+    ASSERT_TRUE(t->CanReadRows()) << file;
+    std::unique_ptr<Texture::RowReader> rows = t->ReadRows();
+    ASSERT_TRUE(rows) << file;
+    const int w = t->Width(), h = t->Height();
+    std::vector<Color32> band(std::size_t(w) * 100);
+    int readTo = 0;  // rows from the top
+    for (; readTo < h; readTo += 100) {
+      const int count = std::min(100, h - readTo);
+      if (!rows->Read(std::span(band).first(std::size_t(count) * std::size_t(w)))) break;
+      if (cut) continue;
+      for (int i = 0; i < count; i += 37)
+        for (int x = 0; x < w; x += 13)
+          ASSERT_EQ(band[std::size_t(i) * w + x], t->GetPixel(x, h - 1 - (readTo + i))) << file << " " << x << "," << readTo + i;
+    }
+    EXPECT_EQ(readTo < h, cut) << file;
+    EXPECT_EQ(log.Errors(), cut ? 1 : 0) << file;
+    if (cut) break;
+    EXPECT_FALSE(t->CanReadRows()) << "once its pixels are in memory, a device takes those";
+  }
 }
 
 TEST_F(PngAssetDecodeTest, PendingDecodesFinishOnTheMainThreadWhenNoWorkerGetsToThem) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/backend/sdl2/sdl_render_device.h"
@@ -127,6 +128,50 @@ TEST(SdlPictureUpload, ACopyLeftByAnotherDeviceIsReplacedNotRead) {
   }
   EXPECT_EQ(black, kWindowW / 2);  // the stripes, from this device's own upload
   EXPECT_EQ(white, kWindowW / 2);
+}
+
+// A picture that goes up from its file row by row is shrunk as its rows come, to exactly what the whole
+// picture shrinks to, and is never held whole.
+TEST(SdlPictureUpload, APictureReadInRowsIsKeptAtCoverSizeAsTheWholeOneIs) {
+  struct Rows : Texture::RowReader {
+    bool Read(std::span<Color32> rows) override {
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int x = int(i % kPictureW), y = top + int(i / kPictureW);
+        rows[i] = Color32{std::uint8_t(x % 2 ? 255 : 0), std::uint8_t(y * 4), std::uint8_t(x), 255};
+      }
+      top += int(rows.size() / kPictureW);
+      return true;
+    }
+    int top = 0;
+  };
+  auto pattern = [](int w, int h) {  // the same picture, bottom row first
+    std::vector<Color32> p(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) p[std::size_t(y) * w + x] = {std::uint8_t(x % 2 ? 255 : 0), std::uint8_t((h - 1 - y) * 4), std::uint8_t(x), 255};
+    return p;
+  };
+  PictureWindow win;
+  int wholeReads = 0;
+  auto source = std::make_shared<const Texture::PixelSource>([&](int w, int h) {
+    ++wholeReads;
+    return pattern(w, h);
+  });
+  constexpr int kRowsH = 48;  // kept at 2/3: each kept row covers one and a half of the file's
+  Texture whole(kPictureW, kRowsH, source), rows(kPictureW, kRowsH, source);
+  rows.SetRowSource(std::make_shared<const Texture::RowSource>([]() -> std::unique_ptr<Texture::RowReader> {
+    return std::make_unique<Rows>();
+  }));
+  EXPECT_TRUE(win.device->Prepare(rows));
+  EXPECT_EQ(wholeReads, 0);
+  EXPECT_FALSE(rows.HasPixels());
+  auto fromRows = win.Show(rows);
+  auto fromWhole = win.Show(whole);
+  ASSERT_TRUE(fromRows && fromWhole);
+  EXPECT_EQ(wholeReads, 1) << "only the whole one was decoded";
+  int differ = 0;
+  for (int y = 0; y < kWindowH; ++y)
+    for (int x = 0; x < kWindowW; ++x) differ += fromRows->GetPixel(x, y) != fromWhole->GetPixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
