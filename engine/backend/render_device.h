@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/backend/texture.h"
@@ -59,10 +60,11 @@ class RenderDevice {
   }
   /// Draws to the output again.
   virtual void EndLayer() {}
-  /// Layer `slot`'s pixels, bottom row first (premultiplied as composed); null when it holds none.
-  virtual std::shared_ptr<Texture> ReadLayer(int slot) {
-    (void)slot;
-    return nullptr;
+  /// Reads `rows` rows of `width` pixels of layer `slot` from (x, y) up into `out`, bottom row first
+  /// (premultiplied as composed); false when it holds none or the rows reach outside it.
+  virtual bool ReadLayerRows(int slot, int x, int y, int width, int rows, std::vector<Color32>& out) {
+    (void)slot, (void)x, (void)y, (void)width, (void)rows, (void)out;
+    return false;
   }
   /// Lets layer `slot`'s picture go.
   virtual void DropLayer(int slot) { (void)slot; }

@@ -7,13 +7,15 @@
 
 namespace engine {
 
-Rect LayerAreas::LargestOpaque(const Texture& pixels, Rect within) {
+Rect LayerAreas::LargestOpaque(const RowReader& read, Vec2 size, Rect within) {
   const int x0 = std::max(0, int(std::ceil(within.x))), y0 = std::max(0, int(std::ceil(within.y)));
-  const int x1 = std::min(pixels.Width(), int(std::floor(within.x + within.width)));
-  const int y1 = std::min(pixels.Height(), int(std::floor(within.y + within.height)));
-  if (x1 <= x0 || y1 <= y0 || !pixels.HasPixels()) return {};
-  const auto all = pixels.Pixels();
-  const std::size_t width = std::size_t(pixels.Width());
+  const int x1 = std::min(int(size.x), int(std::floor(within.x + within.width)));
+  const int y1 = std::min(int(size.y), int(std::floor(within.y + within.height)));
+  if (x1 <= x0 || y1 <= y0) return {};
+  // Read a band at a time: a whole screen's pixels never need to be in memory at once.
+  constexpr int kBandRows = 32;
+  std::vector<Color32> band;
+  int bandStart = y0, bandRows = 0;
   // Row by row, how many opaque pixels stand on each column; the largest rectangle under that skyline,
   // found with a stack of rising heights.
   const int columns = x1 - x0;
@@ -22,8 +24,14 @@ Rect LayerAreas::LargestOpaque(const Texture& pixels, Rect within) {
   long best = 0;
   Rect found{};
   for (int y = y0; y < y1; ++y) {
-    const Color32* row = &all[std::size_t(y) * width];
-    for (int x = 0; x < columns; ++x) height[std::size_t(x)] = row[x0 + x].a == 255 ? height[std::size_t(x)] + 1 : 0;
+    if (y >= bandStart + bandRows) {
+      bandStart = y;
+      bandRows = std::min(kBandRows, y1 - y);
+      if (!read(x0, bandStart, columns, bandRows, band) || band.size() < std::size_t(columns) * std::size_t(bandRows))
+        return {};
+    }
+    const Color32* row = &band[std::size_t(y - bandStart) * std::size_t(columns)];
+    for (int x = 0; x < columns; ++x) height[std::size_t(x)] = row[x].a == 255 ? height[std::size_t(x)] + 1 : 0;
     stack.clear();
     for (int x = 0; x <= columns; ++x) {
       while (!stack.empty() && height[std::size_t(stack.back())] >= height[std::size_t(x)]) {

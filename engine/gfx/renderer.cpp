@@ -8,6 +8,15 @@
 
 namespace engine {
 namespace {
+// Layers are composed at most this often, so a part that keeps changing costs one extra drawing in so many
+// frames at worst.
+constexpr int kFramesBetweenLayers = 10;
+// A layer is made when it saves at least this share of the output's pixels a frame.
+constexpr float kLayerSaving = 0.25f;
+// The least share of the output an opaque top must hide for what is under it to be cut round it.
+constexpr float kLeastHidden = 0.05f;
+// Still frames in a row after which the layers are let go.
+constexpr int kStillFramesKeepingLayers = 30;
 
 Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -48,7 +57,12 @@ bool Renderer::SubmitRecorded() {
   std::swap(previous_, truth_);
   const FrameMotion motion = record_.MotionFrom(sent_, pacer_.SlowPixels());
   pacer_.Drawn(motion);
-  if (motion == FrameMotion::Still) return false;
+  if (motion == FrameMotion::Still) {
+    // A picture that stays still needs no layers: their memory goes until something moves again.
+    if (++stillFrames_ >= kStillFramesKeepingLayers) DropLayers();
+    return false;
+  }
+  stillFrames_ = 0;
   const Vec2 size = device_->OutputSize();
   // A partial redraw costs what it covers: only close to the whole screen is clearing and drawing it all
   // as cheap.
@@ -77,15 +91,6 @@ bool Renderer::SubmitRecorded() {
   return true;
 }
 
-namespace {
-// Layers are composed at most this often, so a part that keeps changing costs one extra drawing in so many
-// frames at worst.
-constexpr int kFramesBetweenLayers = 10;
-// A layer is made when it saves at least this share of the output's pixels a frame.
-constexpr float kLayerSaving = 0.25f;
-// The least share of the output an opaque top must hide for what is under it to be cut round it.
-constexpr float kLeastHidden = 0.05f;
-}  // namespace
 
 void Renderer::ComposeLayers(bool drawnInFull) {
   const std::size_t calls = record_.Calls();
@@ -144,12 +149,14 @@ void Renderer::ComposeLayers(bool drawnInFull) {
   overRects_ = rects;
   // Where the top is opaque, what lies under it need not be drawn at all; a sliver is not worth the cuts.
   overHidden_ = {};
-  if (auto pixels = device_->ReadLayer(1))
-    for (const Rect& r : rects) {
-      const Rect hidden = LayerAreas::LargestOpaque(*pixels, r);
-      if (hidden.width * hidden.height >= std::max(kLeastHidden * output, overHidden_.width * overHidden_.height))
-        overHidden_ = hidden;
-    }
+  const LayerAreas::RowReader read = [this](int x, int y, int width, int rows, std::vector<Color32>& out) {
+    return device_->ReadLayerRows(1, x, y, width, rows, out);
+  };
+  for (const Rect& r : rects) {
+    const Rect hidden = LayerAreas::LargestOpaque(read, record_.OutputSize(), r);
+    if (hidden.width * hidden.height >= std::max(kLeastHidden * output, overHidden_.width * overHidden_.height))
+      overHidden_ = hidden;
+  }
 }
 
 void Renderer::DropLayers() {

@@ -90,12 +90,14 @@ class KeptPictureDevice : public engine::RenderDevice {
   void DropLayer(int slot) override {
     if (slot >= 0 && slot <= 1) layers_[slot].clear();
   }
-  std::shared_ptr<engine::Texture> ReadLayer(int slot) override {
-    if (slot < 0 || slot > 1 || layers_[slot].size() != output_.size()) return nullptr;
-    auto out = std::make_shared<engine::Texture>(width_, height_);
-    out->SetPixels(layers_[slot]);
-    out->Apply();
-    return out;
+  bool ReadLayerRows(int slot, int x, int y, int width, int rows, std::vector<engine::Color32>& out) override {
+    if (slot < 0 || slot > 1 || layers_[slot].size() != output_.size()) return false;
+    if (x < 0 || y < 0 || width <= 0 || rows <= 0 || x + width > width_ || y + rows > height_) return false;
+    out.resize(std::size_t(width) * std::size_t(rows));
+    for (int r = 0; r < rows; ++r)
+      std::copy_n(&layers_[slot][std::size_t(y + r) * std::size_t(width_) + std::size_t(x)], width,
+                  &out[std::size_t(r) * std::size_t(width)]);
+    return true;
   }
   /// Whether the device offers layers (a test turns them off to compare).
   bool layersUsable = true;

@@ -597,13 +597,23 @@ void SdlRenderDevice::DrawLayer(int slot, bool over) {
   SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
 }
 
-std::shared_ptr<Texture> SdlRenderDevice::ReadLayer(int slot) {
-  if (slot < 0 || slot > 1 || activeLayer_ >= 0 || !layers_[slot].texture) return nullptr;
-  if (SDL_SetRenderTarget(renderer_, layers_[slot].texture) != 0) return nullptr;
-  auto pixels = Read(layers_[slot].width, layers_[slot].height);
+bool SdlRenderDevice::ReadLayerRows(int slot, int x, int y, int width, int rows, std::vector<Color32>& out) {
+  if (slot < 0 || slot > 1 || activeLayer_ >= 0 || !layers_[slot].texture) return false;
+  const Layer& layer = layers_[slot];
+  if (x < 0 || y < 0 || width <= 0 || rows <= 0 || x + width > layer.width || y + rows > layer.height) return false;
+  if (SDL_SetRenderTarget(renderer_, layer.texture) != 0) return false;
+  scratch_.resize(std::size_t(width) * std::size_t(rows));
+  const SDL_Rect area{x, layer.height - (y + rows), width, rows};  // SDL counts rows from the top
+  const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, scratch_.data(),
+                                         width * int(sizeof(Color32))) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  return pixels;
+  if (!read) return false;
+  out.resize(scratch_.size());
+  for (int r = 0; r < rows; ++r)
+    std::memcpy(&out[std::size_t(r) * std::size_t(width)], &scratch_[std::size_t(rows - 1 - r) * std::size_t(width)],
+                sizeof(Color32) * std::size_t(width));
+  return true;
 }
 
 void SdlRenderDevice::DropLayer(int slot) {

@@ -35,7 +35,7 @@ class SdlRenderDevice : public RenderDevice {
   void EndLayer() override;
   void DrawLayer(int slot, bool over) override;
   void DropLayer(int slot) override;
-  std::shared_ptr<Texture> ReadLayer(int slot) override;
+  bool ReadLayerRows(int slot, int x, int y, int width, int rows, std::vector<Color32>& out) override;
 
  private:
   /// The device's copy of `texture`, brought up to date; a picture going up from its file in bands sends

@@ -33,7 +33,19 @@ TEST(LayerAreas, FindsTheLargestFullyOpaqueRectangleWithinTheGivenPart) {
       {"nothing opaque", {0, 8, 15, 2}, {}},
       {"outside the picture", {30, 30, 5, 5}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(LayerAreas::LargestOpaque(picture, c.within), c.expected) << c.what;
+  int reads = 0;
+  const LayerAreas::RowReader read = [&](int x, int y, int width, int rows, std::vector<engine::Color32>& out) {
+    ++reads;
+    out.clear();
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < width; ++c) out.push_back(picture.GetPixel(x + c, y + r));
+    return true;
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LayerAreas::LargestOpaque(read, {20, 10}, c.within), c.expected) << c.what;
+  EXPECT_GT(reads, 0);
+  const LayerAreas::RowReader failing = [](int, int, int, int, std::vector<engine::Color32>&) { return false; };
+  EXPECT_EQ(LayerAreas::LargestOpaque(failing, {20, 10}, {0, 0, 20, 10}), Rect{}) << "pixels that cannot be read";
 }
 
 TEST(LayerAreas, CutsTheOutputRoundAHoleIntoPartsThatNeverOverlap) {

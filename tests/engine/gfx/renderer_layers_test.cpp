@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/renderer.h"
 #include "tests/support/kept_picture_device.h"
@@ -122,16 +123,22 @@ TEST_F(RendererLayersTest, APieceCarriedOverAStillBoardRedrawsItsPlaceFromTheBot
   EXPECT_GT(layered, 20) << "the piece's places are redrawn over a copy of the still board";
 }
 
-TEST_F(RendererLayersTest, LayersGoWhenTheDeviceCanNoLongerKeepThemAndTheFramesStayRight) {
+TEST_F(RendererLayersTest, LayersGoWhenThePictureStaysStillAndWhenTheDeviceCanNoLongerKeepThem) {
+  std::vector<engine::Color32> row;
   for (int frame = 0; frame < 20; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
   ASSERT_GT(renderer.CallsFromLayers(0), 0u);
+  // The burst stops: half a second of the same picture lets the layers' memory go.
+  for (int still = 0; still < 30; ++still) ASSERT_EQ(Frame([&] { Celebration(19); }), -1) << "nothing to send";
+  EXPECT_FALSE(device.ReadLayerRows(0, 0, 0, 1, 1, row)) << "a still picture keeps no layers";
+  for (int frame = 20; frame < 40; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
+  ASSERT_GT(renderer.CallsFromLayers(0), 0u) << "moving again, the layers are made again";
   device.layersUsable = false;  // a window resized to a scale where no copy is one-to-one
-  for (int frame = 20; frame < 30; ++frame) {
+  for (int frame = 40; frame < 50; ++frame) {
     ASSERT_EQ(Frame([&] { Celebration(frame); }), 0) << "frame " << frame;
     EXPECT_EQ(renderer.CallsFromLayers(0) + renderer.CallsFromLayers(1), 0u);
   }
-  EXPECT_EQ(device.ReadLayer(0), nullptr) << "the layers' pictures were let go";
-  EXPECT_EQ(device.ReadLayer(1), nullptr);
+  EXPECT_FALSE(device.ReadLayerRows(0, 0, 0, 1, 1, row)) << "the layers' pictures were let go";
+  EXPECT_FALSE(device.ReadLayerRows(1, 0, 0, 1, 1, row));
 }
 
 }  // namespace
