@@ -335,9 +335,10 @@ std::shared_ptr<Texture> PngCodec::LoadAsset(const std::filesystem::path& file) 
   return texture;
 }
 
-bool PngCodec::Save(const Texture& texture, const std::filesystem::path& file) {
+bool PngCodec::Save(const Texture& texture, const std::filesystem::path& file, Packing packing) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
+  if (packing == Packing::Fast) image.flags |= PNG_IMAGE_FLAG_FAST;
   image.width = png_uint_32(texture.Width());
   image.height = png_uint_32(texture.Height());
   image.format = PNG_FORMAT_RGBA;
@@ -349,10 +350,11 @@ bool PngCodec::Save(const Texture& texture, const std::filesystem::path& file) {
   return true;
 }
 
-bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::path& file, FolderFlush flush) {
+bool PngCodec::SaveAtomically(const Texture& texture, const std::filesystem::path& file, FolderFlush flush,
+                              Packing packing) {
   std::filesystem::path temp = file;
   temp += kPngTempSuffix;
-  if (!Save(texture, temp)) return false;
+  if (!Save(texture, temp, packing)) return false;
   if (FILE* f = std::fopen(temp.c_str(), "rb")) {
     ::fsync(fileno(f));
     std::fclose(f);

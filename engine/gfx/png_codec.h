@@ -21,8 +21,12 @@ class PngCodec {
   /// Like Load, but the texture can give its pixels up and read them again from `file` (an asset that
   /// does not change while the game runs), decoded as the innermost DecodeScope says.
   static std::shared_ptr<Texture> LoadAsset(const std::filesystem::path& file);
+  /// How a PNG is packed: Small (libpng picks each row's filter, zlib's default level) or Fast (no
+  /// filters, a low level: for files read again and again where they are made; here a fifth larger,
+  /// written five times and read four times as fast).
+  enum class Packing { Small, Fast };
   /// Writes `texture` as an RGBA PNG; false (with a log line) on failure. Not atomic: see SaveAtomically.
-  static bool Save(const Texture& texture, const std::filesystem::path& file);
+  static bool Save(const Texture& texture, const std::filesystem::path& file, Packing packing = Packing::Small);
   /// Whether SaveAtomically flushes the folder after the rename (files that are made again anyway, like
   /// the bake's, need not pay for it).
   enum class FolderFlush { Yes, No };
@@ -30,7 +34,7 @@ class PngCodec {
   /// so a crash or a power cut leaves the old file or the new one; false (logged) when the new one could
   /// not be put in place.
   static bool SaveAtomically(const Texture& texture, const std::filesystem::path& file,
-                             FolderFlush flush = FolderFlush::Yes);
+                             FolderFlush flush = FolderFlush::Yes, Packing packing = Packing::Small);
   /// Removes the "<name>.png.tmp" files SaveAtomically leaves in `folder` when it is cut off (a killed
   /// process), one log line each; returns how many. Only for a folder no other save is writing to.
   static int RemoveUnfinishedSaves(const std::filesystem::path& folder);

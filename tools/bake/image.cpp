@@ -8,6 +8,14 @@
 
 namespace bake {
 
+// A debug build's pictures are read again by every test that starts the game and by every run from the
+// build tree: packed for speed there. A release build's are installed, and stay small.
+#ifdef PLAYROOM_BAKE_FAST_PNG
+constexpr auto kBakedPacking = engine::PngCodec::Packing::Fast;
+#else
+constexpr auto kBakedPacking = engine::PngCodec::Packing::Small;
+#endif
+
 Image Image::FromCairo(const unsigned char* data, int width, int height, int stride) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
@@ -60,7 +68,7 @@ bool Image::Save(const std::filesystem::path& file) const {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Baked files are made again by the next build: a folder flush per file would only slow the bake.
-  return engine::PngCodec::SaveAtomically(texture, file, engine::PngCodec::FolderFlush::No);
+  return engine::PngCodec::SaveAtomically(texture, file, engine::PngCodec::FolderFlush::No, kBakedPacking);
 }
 
 PixelBounds AlphaBounds(const Image& image, std::uint8_t threshold) {

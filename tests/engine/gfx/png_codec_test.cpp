@@ -40,6 +40,25 @@ TEST_F(PngCodecTest, RoundTripKeepsPixelsAndTheBottomRowFirst) {
   EXPECT_EQ(back->GetPixel(1, 1), (Color32{0, 0, 0, 0}));
 }
 
+// Packed for speed or for size, a picture reads back exactly (rows that a filter would have changed:
+// gradients, noise, see-through edges), and the fast file is the larger one.
+TEST_F(PngCodecTest, BothPackingsKeepEveryPixel) {
+  Texture t(200, 120);
+  for (int y = 0; y < t.Height(); ++y)
+    for (int x = 0; x < t.Width(); ++x)
+      t.SetPixel(x, y, {std::uint8_t(x), std::uint8_t(y * 2), std::uint8_t((x * 7 + y * 13) % 251), std::uint8_t(x < 100 ? 255 : y)});
+  for (auto packing : {PngCodec::Packing::Small, PngCodec::Packing::Fast}) {
+    const auto file = dir / (packing == PngCodec::Packing::Fast ? "fast.png" : "small.png");
+    ASSERT_TRUE(PngCodec::SaveAtomically(t, file, PngCodec::FolderFlush::No, packing));
+    auto back = PngCodec::Load(file);
+    ASSERT_TRUE(back) << file;
+    ASSERT_EQ(back->Width(), t.Width());
+    ASSERT_EQ(back->Height(), t.Height());
+    EXPECT_TRUE(std::equal(t.Pixels().begin(), t.Pixels().end(), back->Pixels().begin())) << file;
+  }
+  EXPECT_GT(std::filesystem::file_size(dir / "fast.png"), std::filesystem::file_size(dir / "small.png"));
+}
+
 TEST_F(PngCodecTest, TruncatedOrForeignFilesLoadAsNoneWithOneErrorLine) {
   Texture t(16, 16, {10, 20, 30, 255});
   ASSERT_TRUE(PngCodec::Save(t, dir / "whole.png"));
