@@ -2,6 +2,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "game/celebration/mirrored_image.h"
 #include "game/scenes/layout_blocks.h"
 
 namespace scenes {
@@ -17,7 +18,8 @@ ui::CompleteLevelWindow& BuildCompleteLevelWindow(engine::SceneObject& parent) {
   dim.Rect().sizeDelta = {1200, 0};  // wider than any screen shape
   auto& shade = dim.AddComponent<engine::Image>();
   shade.color = {0.08f, 0.1f, 0.2f, 0.45f};
-  Picture(Place(root, "Rays", {0.5f, 0.5f}, {0, 40}, {1600, 1600}), "complete_rays").color = {1, 1, 1, 0.8f};
+  celebration::MirroredImage::Add(Place(root, "Rays", {0.5f, 0.5f}, {0, 40}, {1600, 1600}), UiArt("complete_rays_quarter"),
+                                  {1, 1, 1, 0.8f});
 
   engine::SceneObject& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, -20}, {1000, 700});
   Picture(panel, "complete_panel");

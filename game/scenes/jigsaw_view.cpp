@@ -8,6 +8,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/image.h"
+#include "game/celebration/mirrored_image.h"
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_shining.h"
 #include "game/puzzles/sprite_outline.h"
@@ -74,7 +75,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
 
   // The completion background: the first three completions of a level get "Show", later ones "Show_second".
   SceneObject& completeBg = Fill(root, "CompleteBg");
-  ViewPicture(AtCentre(completeBg, "Rays", {1600, 1600}), "UI/complete_rays", {1, 1, 1, 0});
+  celebration::MirroredImage::Add(AtCentre(completeBg, "Rays", {1600, 1600}), UiArt("complete_rays_quarter"), {1, 1, 1, 0});
   ViewPicture(AtCentre(completeBg, "RaysSecond", {1600, 1600}), "UI/complete_rays_second", {1, 1, 1, 0});
   auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
   completeBgAnimator.controllerPath = "Animations/Jigsaw/CompleteBg";
@@ -83,7 +84,7 @@ JigsawView BuildJigsawView(SceneObject& parent, JigsawViewOptions options) {
   // The spinning backdrop; it hides itself when it first starts.
   SceneObject& backdrop = Fill(root, "BgComplete");
   SceneObject& salut = AtCentre(backdrop, "Salut", {1900, 1900});
-  ViewPicture(salut, "UI/complete_rays", {1, 1, 1, 0});
+  celebration::MirroredImage::Add(salut, UiArt("complete_rays_quarter"), {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
   auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();

@@ -4,6 +4,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/platform/resources.h"
+#include "game/celebration/mirrored_image.h"
 #include "game/content/content_loaders.h"
 #include "game/puzzles/piece_animation.h"
 #include "game/scenes/layout_blocks.h"
@@ -69,7 +70,8 @@ MixupView BuildMixupView(SceneObject& parent, MixupViewOptions options) {
 
   // The completion background: soft rays that turn behind the finished picture.
   SceneObject& completeBg = Fill(root, "CompleteBg");
-  Picture(Place(completeBg, "Rays", {0.5f, 0.5f}, kMixupBoardCentre, {1700, 1700}), "complete_rays").color = {1, 1, 1, 0};
+  celebration::MirroredImage::Add(Place(completeBg, "Rays", {0.5f, 0.5f}, kMixupBoardCentre, {1700, 1700}),
+                                  UiArt("complete_rays_quarter"), {1, 1, 1, 0});
   auto& completeBgAnimator = completeBg.AddComponent<engine::Animator>();
   completeBgAnimator.controllerPath = "Animations/Mixup/CompleteBg";
   completeBgAnimator.SetEnabled(false);  // the first level's drop-in enables it

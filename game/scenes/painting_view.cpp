@@ -12,6 +12,7 @@
 #include "engine/platform/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "game/celebration/mirrored_image.h"
 #include "game/content/content_loaders.h"
 #include "game/painting/brush.h"
 #include "game/painting/drawing_filter_by_alpha.h"
@@ -244,7 +245,7 @@ PaintingView BuildPaintingView(engine::SceneObject& parent, PaintingViewOptions 
   // The completion backdrop spins behind the page.
   SceneObject& backdrop = Fill(root, "BgComplete");
   SceneObject& salut = Centred(backdrop, "Salut", {1900, 1900});
-  Picture(salut, "complete_rays").color = {1, 1, 1, 0};
+  celebration::MirroredImage::Add(salut, UiArt("complete_rays_quarter"), {1, 1, 1, 0});
   auto& backdropAnimator = backdrop.AddComponent<engine::Animator>();
   backdropAnimator.controllerPath = "Animations/Jigsaw/Backdrop";
   auto& bgComplete = backdrop.AddComponent<celebration::BgComplete>();

@@ -9,6 +9,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "game/celebration/mirrored_image.h"
 #include "game/content/content_loaders.h"
 #include "game/putin/board_fitter.h"
 #include "game/scenes/layout_blocks.h"
@@ -66,7 +67,7 @@ PutInView Build(SceneObject& parent, PutInViewOptions options) {
   // part of the decoration that a new level puts away.
   SceneObject& backdrop = Fill(root, "BgComplete");
   SceneObject& salut = AtCentre(backdrop, "Salut", {1900, 1900});
-  Picture(salut, "complete_rays").color = {1, 1, 1, 0};
+  celebration::MirroredImage::Add(salut, UiArt("complete_rays_quarter"), {1, 1, 1, 0});
   SceneObject& sparkles = AtCentre(backdrop, "Sparkles", {1300, 1300}, {0, 40});
   Picture(sparkles, "complete_rays_second").color = {1, 1, 1, 0.8f};
   sparkles.SetActive(false);
