@@ -103,7 +103,9 @@ void Renderer::ComposeLayers(bool drawnInFull) {
     over_.Clear();
     device_->DropLayer(1);
   }
-  if (++framesSinceLayers_ < kFramesBetweenLayers) return;
+  // Layers are made only for frames drawn in full (motion across the screen): a frame redrawn in small
+  // parts costs little either way, and a layer is a screenful of memory.
+  if (++framesSinceLayers_ < kFramesBetweenLayers || !drawnInFull) return;
   // The bottom: what has not changed since the frame shown, copied in one screenful instead of drawn.
   const std::size_t still = record_.SameLeadingCalls(sent_);
   const std::size_t heldUnder = under_.Calls() > 0 ? under_.Calls() - 1 : 0;
@@ -121,7 +123,6 @@ void Renderer::ComposeLayers(bool drawnInFull) {
       }
     }
   }
-  if (!drawnInFull) return;
   // The top: what has not changed over what moves, laid over only where it reaches.
   const std::size_t bottom = under_.Calls() > 0 ? under_.Calls() - 1 : 0;
   const std::size_t top = record_.SameTrailingCalls(sent_, bottom + 1);

@@ -81,8 +81,8 @@ class Renderer {
 
  private:
   void SetDeviceClip(const Rect* pixels);
-  /// Composes the still bottom and (for a frame drawn in full) the still top of the recorded frame into
-  /// the device's layers when that saves drawing, and lets go of layers the frame no longer holds.
+  /// Composes the still bottom and top of a recorded frame drawn in full into the device's layers when that
+  /// saves drawing, and lets go of layers the frame no longer holds.
   void ComposeLayers(bool drawnInFull);
   void DropLayers();
 

@@ -2,7 +2,8 @@
 // once into layers and copied from there; what the output shows must stay what drawing every call shows:
 // exactly for the bottom layer (an opaque copy), within rounding for the top one (laid over as composed).
 // Scenes: a full-screen spinner between a still backdrop and a still opaque board (a celebration), a
-// small piece carried over a still board (a drag), and still parts that change while layered.
+// small piece carried over a still board once the spinner is gone (frames redrawn in parts use a layer a
+// frame drawn in full made, and make none), and still parts that change while layered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,14 +106,17 @@ TEST_F(RendererLayersTest, ACelebrationDrawnFromLayersShowsWhatDrawingEveryCallS
   EXPECT_LE(worst, 2) << "a frame from layers looks like the frame drawn in full";
 }
 
-TEST_F(RendererLayersTest, APieceCarriedOverAStillBoardRedrawsItsPlaceFromTheBottomLayerExactly) {
+TEST_F(RendererLayersTest, APieceCarriedAfterTheBurstRedrawsItsPlaceFromTheBottomLayerExactly) {
   int layered = 0;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < 50; ++frame) {
     const int difference = Frame([&] {
       Draw(backdrop, {0, 0, 160, 90});
       Draw(rays, {48, 13, 64, 64}, {}, {1, 1, 1, 0.85f});
       Draw(board, {60, 30, 40, 30});
-      // The carried piece, tilted as a finger drags it, moving 1.3 pixels a frame.
+      // First a burst turning over everything (frames drawn in full make the bottom layer), then only
+      // the carried piece, tilted as a finger drags it, moving 1.3 pixels a frame.
+      if (frame < 15) Draw(rays, {-100, -100, 200, 200}, engine::Affine::Translate({80, 45}) *
+                                                            engine::Affine::Rotate(float(frame) * 3.7f), {1, 1, 1, 0.4f});
       Draw(sticker, {-8, -8, 16, 16},
            engine::Affine::Translate({20 + 1.3f * float(frame), 20 + 0.7f * float(frame)}) * engine::Affine::Rotate(5));
     });
@@ -120,7 +124,7 @@ TEST_F(RendererLayersTest, APieceCarriedOverAStillBoardRedrawsItsPlaceFromTheBot
     EXPECT_EQ(difference, 0) << "frame " << frame << ": a drag's frame equals a full redraw";
     layered += renderer.CallsFromLayers(0) == 3 && renderer.PixelsSent() < int(kOutput.x * kOutput.y);
   }
-  EXPECT_GT(layered, 20) << "the piece's places are redrawn over a copy of the still board";
+  EXPECT_GT(layered, 20) << "the piece's places are redrawn over the layer the burst's frames made";
 }
 
 TEST_F(RendererLayersTest, LayersGoWhenThePictureStaysStillAndWhenTheDeviceCanNoLongerKeepThem) {
