@@ -15,8 +15,9 @@ constexpr int kFramesBetweenLayers = 10;
 constexpr float kLayerSaving = 0.25f;
 // The least share of the output an opaque top must hide for what is under it to be cut round it.
 constexpr float kLeastHidden = 0.05f;
-// Still frames in a row after which the layers are let go.
+// Still frames, and frames redrawn in parts, in a row after which the layers are let go.
 constexpr int kStillFramesKeepingLayers = 30;
+constexpr int kPartialFramesKeepingLayers = 60;
 
 Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -69,8 +70,12 @@ bool Renderer::SubmitRecorded() {
   const bool partial =
       device_->KeepsPicture() && record_.ChangedFrom(sent_, changed_) && changed_.ShareOfOutput() < 0.8f;
   // The still parts under and over what moves are drawn once into layers and copied from there.
-  if (device_->KeepsPicture() && device_->LayersUsable()) ComposeLayers(!partial);
-  else DropLayers();
+  // Redrawn in small parts for a second, a screen gains little from its layers: their memory goes.
+  partialFrames_ = partial ? partialFrames_ + 1 : 0;
+  if (device_->KeepsPicture() && device_->LayersUsable() && partialFrames_ < kPartialFramesKeepingLayers)
+    ComposeLayers(!partial);
+  else
+    DropLayers();
   underSent_ = record_.HoldsSlice(under_, 0, false) ? under_.Calls() - 1 : 0;
   overSent_ = 0;
   if (partial) {

@@ -108,7 +108,7 @@ TEST_F(RendererLayersTest, ACelebrationDrawnFromLayersShowsWhatDrawingEveryCallS
 
 TEST_F(RendererLayersTest, APieceCarriedAfterTheBurstRedrawsItsPlaceFromTheBottomLayerExactly) {
   int layered = 0;
-  for (int frame = 0; frame < 50; ++frame) {
+  for (int frame = 0; frame < 15 + 62; ++frame) {
     const int difference = Frame([&] {
       Draw(backdrop, {0, 0, 160, 90});
       Draw(rays, {48, 13, 64, 64}, {}, {1, 1, 1, 0.85f});
@@ -125,6 +125,9 @@ TEST_F(RendererLayersTest, APieceCarriedAfterTheBurstRedrawsItsPlaceFromTheBotto
     layered += renderer.CallsFromLayers(0) == 3 && renderer.PixelsSent() < int(kOutput.x * kOutput.y);
   }
   EXPECT_GT(layered, 20) << "the piece's places are redrawn over the layer the burst's frames made";
+  std::vector<engine::Color32> row;
+  EXPECT_FALSE(device.ReadLayerRows(0, 0, 0, 1, 1, row)) << "after a second redrawn in parts the layer went";
+  EXPECT_EQ(renderer.CallsFromLayers(0), 0u);
 }
 
 TEST_F(RendererLayersTest, LayersGoWhenThePictureStaysStillAndWhenTheDeviceCanNoLongerKeepThem) {
