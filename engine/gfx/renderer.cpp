@@ -18,6 +18,8 @@ constexpr float kLeastHidden = 0.05f;
 // Still frames, and frames redrawn in parts, in a row after which the layers are let go.
 constexpr int kStillFramesKeepingLayers = 30;
 constexpr int kPartialFramesKeepingLayers = 60;
+// Frames drawn in full in a row before layers are made.
+constexpr int kFullFramesBeforeLayers = 45;
 
 Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -72,6 +74,7 @@ bool Renderer::SubmitRecorded() {
   // The still parts under and over what moves are drawn once into layers and copied from there.
   // Redrawn in small parts for a second, a screen gains little from its layers: their memory goes.
   partialFrames_ = partial ? partialFrames_ + 1 : 0;
+  fullFrames_ = partial ? 0 : fullFrames_ + 1;
   if (device_->KeepsPicture() && device_->LayersUsable() && partialFrames_ < kPartialFramesKeepingLayers)
     ComposeLayers(!partial);
   else
@@ -108,9 +111,9 @@ void Renderer::ComposeLayers(bool drawnInFull) {
     over_.Clear();
     device_->DropLayer(1);
   }
-  // Layers are made only for frames drawn in full (motion across the screen): a frame redrawn in small
-  // parts costs little either way, and a layer is a screenful of memory.
-  if (++framesSinceLayers_ < kFramesBetweenLayers || !drawnInFull) return;
+  // Layers are made only for motion across the screen that lasts (a celebration, not a screen's entry):
+  // a frame redrawn in small parts costs little either way, and a layer is a screenful of memory.
+  if (++framesSinceLayers_ < kFramesBetweenLayers || !drawnInFull || fullFrames_ < kFullFramesBeforeLayers) return;
   // The bottom: what has not changed since the frame shown, copied in one screenful instead of drawn.
   const std::size_t still = record_.SameLeadingCalls(sent_);
   const std::size_t heldUnder = under_.Calls() > 0 ? under_.Calls() - 1 : 0;

@@ -103,7 +103,7 @@ class Renderer {
   std::vector<Rect> overRects_;  // where layer 1 is laid over, and where it is opaque
   Rect overHidden_;
   int overComposed_ = 0, overShown_ = -1;  // layer 1's compositions; the one the output shows (-1: none)
-  int framesSinceLayers_ = 0, stillFrames_ = 0, partialFrames_ = 0;
+  int framesSinceLayers_ = 0, stillFrames_ = 0, partialFrames_ = 0, fullFrames_ = 0;
   std::size_t underSent_ = 0, overSent_ = 0;
 };
 

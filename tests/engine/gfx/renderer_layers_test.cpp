@@ -85,8 +85,8 @@ class RendererLayersTest : public ::testing::Test {
 
 TEST_F(RendererLayersTest, ACelebrationDrawnFromLayersShowsWhatDrawingEveryCallShows) {
   int worst = 0, fromUnder = 0, fromOver = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    if (frame == 20) {
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame == 70) {
       // The window lost its picture (uncovered): the next frame must draw under the opaque top again.
       device.Begin({1, 0, 1, 1});
       renderer.ForgetSentFrame();
@@ -94,28 +94,29 @@ TEST_F(RendererLayersTest, ACelebrationDrawnFromLayersShowsWhatDrawingEveryCallS
     // Halfway the board's tint changes: the top layer no longer holds the frame and is made again.
     // Compared now and then: in between, frames are drawn over what the frames before them left.
     const int difference =
-        Frame([&] { Celebration(frame, frame < 30 ? Color::White() : Color{1, 0.8f, 0.8f, 1}); }, frame % 4 == 3);
+        Frame([&] { Celebration(frame, frame < 90 ? Color::White() : Color{1, 0.8f, 0.8f, 1}); }, frame % 4 == 3);
     ASSERT_GE(difference, 0) << "frame " << frame << " turns the burst: it is sent";
     worst = std::max(worst, difference);
     fromUnder += renderer.CallsFromLayers(0) > 0;
     fromOver += renderer.CallsFromLayers(1) > 0;
   }
-  EXPECT_GT(fromUnder, 30) << "the still backdrop and rays are copied from a layer";
-  EXPECT_GT(fromOver, 30) << "the still board and what lies over it are laid over from a layer";
+  // Only motion across the screen that lasts three quarters of a second makes layers.
+  EXPECT_GT(fromUnder, 50) << "the still backdrop and rays are copied from a layer";
+  EXPECT_GT(fromOver, 40) << "the still board and what lies over it are laid over from a layer";
   // Composed on transparent and laid over, a see-through pixel rounds once more than drawn directly.
   EXPECT_LE(worst, 2) << "a frame from layers looks like the frame drawn in full";
 }
 
 TEST_F(RendererLayersTest, APieceCarriedAfterTheBurstRedrawsItsPlaceFromTheBottomLayerExactly) {
   int layered = 0;
-  for (int frame = 0; frame < 15 + 62; ++frame) {
+  for (int frame = 0; frame < 60 + 62; ++frame) {
     const int difference = Frame([&] {
       Draw(backdrop, {0, 0, 160, 90});
       Draw(rays, {48, 13, 64, 64}, {}, {1, 1, 1, 0.85f});
       Draw(board, {60, 30, 40, 30});
       // First a burst turning over everything (frames drawn in full make the bottom layer), then only
       // the carried piece, tilted as a finger drags it, moving 1.3 pixels a frame.
-      if (frame < 15) Draw(rays, {-100, -100, 200, 200}, engine::Affine::Translate({80, 45}) *
+      if (frame < 60) Draw(rays, {-100, -100, 200, 200}, engine::Affine::Translate({80, 45}) *
                                                             engine::Affine::Rotate(float(frame) * 3.7f), {1, 1, 1, 0.4f});
       Draw(sticker, {-8, -8, 16, 16},
            engine::Affine::Translate({20 + 1.3f * float(frame), 20 + 0.7f * float(frame)}) * engine::Affine::Rotate(5));
@@ -132,15 +133,15 @@ TEST_F(RendererLayersTest, APieceCarriedAfterTheBurstRedrawsItsPlaceFromTheBotto
 
 TEST_F(RendererLayersTest, LayersGoWhenThePictureStaysStillAndWhenTheDeviceCanNoLongerKeepThem) {
   std::vector<engine::Color32> row;
-  for (int frame = 0; frame < 20; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
+  for (int frame = 0; frame < 60; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
   ASSERT_GT(renderer.CallsFromLayers(0), 0u);
   // The burst stops: half a second of the same picture lets the layers' memory go.
-  for (int still = 0; still < 30; ++still) ASSERT_EQ(Frame([&] { Celebration(19); }), -1) << "nothing to send";
+  for (int still = 0; still < 30; ++still) ASSERT_EQ(Frame([&] { Celebration(59); }), -1) << "nothing to send";
   EXPECT_FALSE(device.ReadLayerRows(0, 0, 0, 1, 1, row)) << "a still picture keeps no layers";
-  for (int frame = 20; frame < 40; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
+  for (int frame = 60; frame < 120; ++frame) ASSERT_LE(Frame([&] { Celebration(frame); }), 2);
   ASSERT_GT(renderer.CallsFromLayers(0), 0u) << "moving again, the layers are made again";
   device.layersUsable = false;  // a window resized to a scale where no copy is one-to-one
-  for (int frame = 40; frame < 50; ++frame) {
+  for (int frame = 120; frame < 130; ++frame) {
     ASSERT_EQ(Frame([&] { Celebration(frame); }), 0) << "frame " << frame;
     EXPECT_EQ(renderer.CallsFromLayers(0) + renderer.CallsFromLayers(1), 0u);
   }
