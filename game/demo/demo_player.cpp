@@ -221,7 +221,10 @@ engine::Routine DemoPlayer::PlayLevels(int game, int first, int last) {
   if (Failed() || !screen) co_return;
   engine::Log::Info("demo: {} level {}", name, first);
   // A tile that answers plays its zoom and holds the screen's touches until its level starts.
-  co_await TapAnswered(&screen->levelItems[std::size_t(first - 1)]->Owner(), [screen] { return !screen || screen->_isTouchDisabled; },
+  // Named, not a temporary inside the co_await: there g++ 12 mishandles a closure holding a Ref, and the
+  // level screen's handle was freed while Refs to it lived (AddressSanitizer, every demo plan).
+  std::function<bool()> tileAnswered = [screen] { return !screen || screen->_isTouchDisabled; };
+  co_await TapAnswered(&screen->levelItems[std::size_t(first - 1)]->Owner(), tileAnswered,
                        fmt::format("the tile of {} level {}", name, first));
   engine::Ref<engine::Component> handler = HandlerOf(game);
   co_await WaitFor([&] { return handler && handler->Owner().ActiveInHierarchy(); }, 4,
